@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// Decoded sound: interleaved stereo samples in -1..1 at the mixer's rate.
+struct Sound {
+  static constexpr int rate = 44100;
+  std::vector<float> samples;
+  std::size_t frames() const { return samples.size() / 2; }
+  double lengthMs() const { return frames() * 1000.0 / rate; }
+};
+
+class Mixer;
+
+// One playing sound. It can be stopped and given a volume at any time, also after it ended (nothing happens).
+class Channel {
+ public:
+  void stop();
+  void setVolume(double volume);  // 0..1
+  double volume() const;
+  bool playing() const;
+  // Milliseconds into the sound.
+  double position() const;
+
+ private:
+  friend class Mixer;
+  struct Voice;
+  Channel(Mixer& mixer, std::shared_ptr<Voice> voice) : mixer_(mixer), voice_(std::move(voice)) {}
+  Mixer& mixer_;
+  std::shared_ptr<Voice> voice_;
+};
+
+// Adds up every playing channel into one stereo stream. play and the channels are for the game's thread, mix for
+// the audio device's; the two meet under one lock.
+class Mixer {
+ public:
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Starts sound from startMs. loops is how often it is heard: each repeat starts again from startMs, with no gap;
+  // 0 counts as 1.
+  std::shared_ptr<Channel> play(std::shared_ptr<const Sound> sound, double startMs = 0, int loops = 1,
+                                double volume = 1);
+  void stopAll();
+  std::size_t playing() const;
+
+  // Mixes the next frames into out (interleaved stereo). The sum is held to -1..1, never wrapped.
+  void mix(float* out, std::size_t frames);
+  void mix(std::int16_t* out, std::size_t frames);
+
+ private:
+  friend class Channel;
+  mutable std::mutex lock_;
+  std::vector<std::shared_ptr<Channel::Voice>> voices_;
+  std::vector<float> scratch_;
+};
+
+}  // namespace engine
