@@ -1,0 +1,394 @@
+"""The sound baker: turns the scores and recipes of art/sound into assets/sounds/*.ogg.
+
+Music: every art/sound/music/TRACK.abc becomes musicTRACKSound.ogg, a stereo loop whose reverb tail is folded
+back onto its start and whose downbeat stands 50 ms into the file, where the game starts a track.
+
+Voices (art/sound/voices.json) and effects (art/sound/effects.json) are mono sounds mixed from layers: speech of a
+character, sox synthesis, or a short score of art/sound/jingles. Every step is repeatable, so the same sources give
+the same bytes.
+"""
+
+import json
+import math
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+ART = os.path.join(ROOT, "art", "sound")
+OUT = os.path.join(ROOT, "assets", "sounds")
+DOCS = os.path.join(ROOT, "docs", "sound")
+WORK = os.path.join(ROOT, "build", "sound")
+SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+RATE = 44100
+
+# Where the game starts every track, and the level that all tracks are brought to before encoding.
+MUSIC_START_OFFSET = 0.05
+MUSIC_LOUDNESS = -17.0
+MUSIC_PEAK = -1.0
+
+
+def run(*args, **kwargs):
+    result = subprocess.run([str(a) for a in args], capture_output=True, text=True, **kwargs)
+    if result.returncode != 0:
+        sys.exit("bake: %s failed:\n%s%s" % (" ".join(map(str, args)), result.stdout, result.stderr))
+    return result
+
+
+def sox(*args):
+    return run("sox", "-R", "-V1", *args)
+
+
+def work(*parts):
+    path = os.path.join(WORK, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def encode(wav, name, quality):
+    ogg = os.path.join(OUT, name + ".ogg")
+    run("oggenc", "-Q", "-q", quality, "--serial", "1", wav, "-o", ogg)
+    return ogg
+
+
+# --- MIDI: find the loop length of a score and give the synthesiser room for the tail ---------------------------
+
+
+def read_varlen(data, pos):
+    value = 0
+    while True:
+        byte = data[pos]
+        pos += 1
+        value = (value << 7) | (byte & 0x7F)
+        if byte < 0x80:
+            return value, pos
+
+
+def write_varlen(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.append(0x80 | (value & 0x7F))
+        value >>= 7
+    return bytes(reversed(out))
+
+
+def midi_tracks(data):
+    """Splits a standard MIDI file into its header values and the raw bytes of each track."""
+    if data[:4] != b"MThd":
+        sys.exit("bake: not a MIDI file")
+    _, _, division = struct.unpack(">HHH", data[8:14])
+    pos, tracks = 14, []
+    while pos < len(data):
+        kind, length = data[pos : pos + 4], struct.unpack(">I", data[pos + 4 : pos + 8])[0]
+        if kind == b"MTrk":
+            tracks.append(data[pos + 8 : pos + 8 + length])
+        pos += 8 + length
+    return division, tracks
+
+
+def track_events(track):
+    """Yields (absolute tick, status, meta type or None, payload start, payload end, event start) for a track."""
+    pos, tick, running = 0, 0, 0
+    while pos < len(track):
+        start = pos
+        delta, pos = read_varlen(track, pos)
+        tick += delta
+        status = track[pos]
+        if status == 0xFF:
+            meta = track[pos + 1]
+            length, body = read_varlen(track, pos + 2)
+            yield tick, status, meta, body, body + length, start
+            pos = body + length
+        elif status in (0xF0, 0xF7):
+            length, body = read_varlen(track, pos + 1)
+            yield tick, status, None, body, body + length, start
+            pos = body + length
+        else:
+            if status & 0x80:
+                running = status
+                pos += 1
+            size = 1 if (running & 0xF0) in (0xC0, 0xD0) else 2
+            yield tick, running, None, pos, pos + size, start
+            pos += size
+
+
+def loop_and_extend(mid_in, mid_out, tail_seconds):
+    """Returns the loop length in seconds (whole bars) and writes a copy whose tracks end tail_seconds later."""
+    with open(mid_in, "rb") as f:
+        data = f.read()
+    division, tracks = midi_tracks(data)
+    tempos, bar_ticks, end = [(0, 500000)], division * 4, 0
+    for track in tracks:
+        for tick, status, meta, a, b, _ in track_events(track):
+            if status == 0xFF and meta == 0x51:
+                tempos.append((tick, int.from_bytes(track[a:b], "big")))
+            elif status == 0xFF and meta == 0x58:
+                bar_ticks = division * 4 * track[a] // (1 << track[a + 1])
+            elif status == 0xFF and meta == 0x2F:
+                end = max(end, tick)
+    loop_ticks = max(1, round(end / bar_ticks)) * bar_ticks
+
+    tempos.sort()
+    seconds, last_tick, tempo = 0.0, 0, 500000
+    for tick, value in tempos:
+        if tick >= loop_ticks:
+            break
+        seconds += (tick - last_tick) * tempo / 1e6 / division
+        last_tick, tempo = tick, value
+    seconds += (loop_ticks - last_tick) * tempo / 1e6 / division
+    extra = int(tail_seconds * 1e6 / tempo * division)
+
+    out = bytearray(data[:14])
+    for track in tracks:
+        body = bytearray()
+        for _, status, meta, a, b, start in track_events(track):
+            if status == 0xFF and meta == 0x2F:
+                delta, pos = read_varlen(track, start)
+                body += write_varlen(delta + extra) + track[pos:b]
+            else:
+                body += track[start:b]
+        out += b"MTrk" + struct.pack(">I", len(body)) + body
+    with open(mid_out, "wb") as f:
+        f.write(out)
+    return seconds
+
+
+# --- loudness ------------------------------------------------------------------------------------------------------
+
+
+def stats(wav, *effects):
+    """sox's overall stats of a file: a dict of "RMS lev dB", "Pk lev dB" and so on (overall column)."""
+    text = sox(wav, "-n", *effects, "stats").stderr
+    values = {}
+    for line in text.splitlines():
+        m = re.match(r"^(\S.*?)\s{2,}(-?[\d.]+|-inf)", line)
+        if m:
+            values[m.group(1)] = float(m.group(2)) if m.group(2) != "-inf" else -math.inf
+    return values
+
+
+def loudness(wav):
+    """A quick integrated loudness: the mean power through the K-weighting of loudness meters, ungated."""
+    s = stats(wav, "highpass", "-2", "38", "0.5q", "treble", "4", "1681", "0.707q")
+    channels = int(run("soxi", "-c", wav).stdout.strip())
+    return s["RMS lev dB"] + 10 * math.log10(channels) - 0.691
+
+
+# --- music ---------------------------------------------------------------------------------------------------------
+
+
+def bake_music(track):
+    name = "music%sSound" % track
+    abc = os.path.join(ART, "music", track + ".abc")
+    mid, tail_mid, raw = work("music", name + ".mid"), work("music", name + ".tail.mid"), work("music", name + ".raw.wav")
+    result = run("abc2midi", abc, "-o", mid)
+    for line in result.stdout.splitlines():
+        if line.startswith(("Error", "Warning")):
+            print("  %s: %s" % (track, line))
+    seconds = loop_and_extend(mid, tail_mid, 4.0)
+    run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
+        "-F", raw, SOUNDFONT, tail_mid)
+
+    n = round(seconds * RATE)
+    lead = round(MUSIC_START_OFFSET * RATE)
+    body, tail, folded = work("music", name + ".body.wav"), work("music", name + ".tail.wav"), work("music", name + ".fold.wav")
+    sox(raw, body, "trim", "0", "%ds" % n)
+    sox(raw, tail, "trim", "%ds" % n)
+    sox("-m", "-v", "1", body, "-v", "1", tail, folded, "trim", "0", "%ds" % n)
+    # The last 50 ms of the loop go in front, so that the first play, started at 50 ms, opens on the downbeat and
+    # every repeat runs on from the end of the file without a seam.
+    end, start, loop = work("music", name + ".end.wav"), work("music", name + ".start.wav"), work("music", name + ".loop.wav")
+    sox(folded, end, "trim", "%ds" % (n - lead))
+    sox(folded, start, "trim", "0", "%ds" % (n - lead))
+    sox(end, start, loop)
+
+    gain = MUSIC_LOUDNESS - loudness(loop)
+    peak = stats(loop)["Pk lev dB"]
+    limited = gain + peak > MUSIC_PEAK
+    final = work("music", name + ".wav")
+    if limited:
+        # Loud transients are tamed by a fast compressor above -8 dB rather than pulling the whole track down.
+        squeeze = ["compand", "0.001,0.06", "6:-8,-8,0,-2.5", "0", "-90", "0.002"]
+        sox(loop, "-b", "16", final, "gain", "%.2f" % gain, *squeeze)
+        over = stats(final)["Pk lev dB"] - MUSIC_PEAK
+        if over > 0:
+            sox(loop, "-b", "16", final, "gain", "%.2f" % (gain - over), *squeeze)
+    else:
+        sox(loop, "-b", "16", final, "gain", "%.2f" % gain)
+    encode(final, name, 3)
+    print("  %-22s %5.1f s  loop%s" % (name, seconds, ", compressed" if limited else ""))
+
+
+# --- voices and effects --------------------------------------------------------------------------------------------
+
+
+def split(fx):
+    return fx.split() if isinstance(fx, str) else list(fx)
+
+
+def speak(character, text, path, extra):
+    raw = path + ".speech.wav"
+    args = ["espeak-ng", "-v", character["voice"], "-p", character.get("pitch", 50), "-s", character.get("speed", 150),
+            "-a", character.get("amplitude", 160), "-w", raw]
+    if "gap" in character:
+        args += ["-g", character["gap"]]
+    run(*args, text)
+    # Arcade boards kept their samples at a low rate and few bits: the voice goes through the same narrow pipe.
+    crushed = path + ".crushed.wav"
+    rate, bits = character.get("crush", [11025, 8])
+    sox(raw, crushed, *split(character.get("fx", "")), "rate", rate)
+    low = path + ".low.wav"
+    sox(crushed, "-b", bits, "-D", low)
+    sox(low, "-r", RATE, "-b", "16", "-c", "1", path, "rate", RATE, *split(character.get("after", "")), *split(extra))
+
+
+def bake_layer(layer, path, characters, name):
+    if "say" in layer:
+        speak(characters[layer["say"]], layer["text"], path, layer.get("fx", ""))
+    elif "synth" in layer:
+        sox("-n", "-r", RATE, "-c", "1", "-b", "16", path, "synth", *split(layer["synth"]), *split(layer.get("fx", "")))
+    elif "abc" in layer:
+        mid = path + ".mid"
+        run("abc2midi", os.path.join(ART, layer["abc"]), "-o", mid)
+        tail_mid = path + ".tail.mid"
+        loop_and_extend(mid, tail_mid, layer.get("tail", 1.5))
+        raw = path + ".raw.wav"
+        run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
+            "-F", raw, SOUNDFONT, tail_mid)
+        sox(raw, "-b", "16", "-c", "1", path, "norm", "-1", *split(layer.get("fx", "")))
+    elif "file" in layer:
+        src = os.path.join(WORK, "sfx", layer["file"] + ".wav")
+        sox(src, path, *split(layer.get("fx", "")))
+    else:
+        sys.exit("bake: %s: a layer needs say, synth, abc or file" % name)
+    if layer.get("at", 0) or layer.get("gain", 0):
+        moved = path + ".moved.wav"
+        sox(path, moved, "gain", layer.get("gain", 0), "pad", layer.get("at", 0), "0")
+        os.replace(moved, path)
+
+
+def bake_sound(name, spec, characters):
+    layers = spec["layers"]
+    paths = []
+    for i, layer in enumerate(layers):
+        path = work("sfx", "%s.layer%d.wav" % (name, i))
+        bake_layer(layer, path, characters, name)
+        paths.append(path)
+    mixed = work("sfx", name + ".mix.wav")
+    if len(paths) == 1:
+        shutil.copyfile(paths[0], mixed)
+    else:
+        args = []
+        for p in paths:
+            args += ["-v", "1", p]
+        sox("-m", *args, mixed)
+    final = work("sfx", name + ".wav")
+    # Room for the reverb tail first; the silence that is left over is cut after the level is set.
+    sox(mixed, "-b", "16", final, "pad", "0", "1.5", *split(spec.get("fx", "")), "norm", spec.get("peak", -1),
+        "reverse", "silence", "1", "0.005", "-54d", "reverse", "pad", spec.get("lead", 0), "0")
+    encode(final, name, spec.get("quality", 4))
+    print("  %-22s %5.2f s" % (name, float(run("soxi", "-D", final).stdout)))
+
+
+def load_recipes():
+    with open(os.path.join(ART, "voices.json")) as f:
+        voices = json.load(f)
+    with open(os.path.join(ART, "effects.json")) as f:
+        effects = json.load(f)
+    characters = voices["characters"]
+    sounds = {}
+    for name, line in voices["lines"].items():
+        if "layers" not in line:
+            line = {"layers": [{"say": line["say"], "text": line["text"], "fx": line.get("fx", "")}],
+                    "lead": line.get("lead", characters[line["say"]].get("lead", 0))}
+        sounds[name] = line
+    for name, spec in effects["sounds"].items():
+        if name in sounds:
+            sys.exit("bake: %s is both a voice and an effect" % name)
+        sounds[name] = spec
+    return sounds, characters
+
+
+def tracks():
+    return sorted(f[:-4] for f in os.listdir(os.path.join(ART, "music")) if f.endswith(".abc"))
+
+
+# --- report --------------------------------------------------------------------------------------------------------
+
+
+def family(name):
+    if name.startswith("music"):
+        return "music"
+    with open(os.path.join(ART, "voices.json")) as f:
+        voices = json.load(f)
+    if name in voices["lines"]:
+        return "voices"
+    return "effects"
+
+
+def ebur128(path):
+    text = run("ffmpeg", "-nostats", "-hide_banner", "-i", path, "-af", "ebur128=peak=true", "-f", "null", "-").stderr
+    summary = text[text.rfind("Summary:"):]
+    integrated = float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1))
+    true_peak = float(re.search(r"Peak:\s+(-?[\d.inf]+) dBFS", summary).group(1))
+    return integrated, true_peak
+
+
+def report():
+    os.makedirs(DOCS, exist_ok=True)
+    names = sorted(f[:-4] for f in os.listdir(OUT) if f.endswith(".ogg"))
+    rows, pictures = [], {}
+    for name in names:
+        ogg = os.path.join(OUT, name + ".ogg")
+        wav = work("report", name + ".wav")
+        run("oggdec", "-Q", ogg, "-o", wav)
+        integrated, true_peak = ebur128(wav)
+        seconds = float(run("soxi", "-D", wav).stdout)
+        rows.append((family(name), name, seconds, integrated, true_peak, os.path.getsize(ogg)))
+        png = work("report", name + ".png")
+        sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "", "-o", png)
+        pictures.setdefault(family(name), []).append(png)
+    for fam, pngs in pictures.items():
+        run("montage", *pngs, "-tile", "3x", "-geometry", "+2+2", os.path.join(DOCS, "spectrograms-%s.png" % fam))
+    with open(os.path.join(DOCS, "loudness.md"), "w") as f:
+        f.write("# Loudness of the packaged sounds\n\n")
+        f.write("Measured on the decoded files with an EBU R128 meter (integrated loudness, true peak). The game plays\n")
+        f.write("music at volume 0.5 (6 dB down) and voices and effects at full volume.\n\n")
+        f.write("| family | sound | seconds | integrated LUFS | at volume 0.5 | true peak dBTP | bytes |\n")
+        f.write("|---|---|---:|---:|---:|---:|---:|\n")
+        for fam, name, seconds, integrated, true_peak, size in sorted(rows):
+            at_half = "%.1f" % (integrated - 6.02) if fam == "music" else ""
+            f.write("| %s | %s | %.2f | %.1f | %s | %.1f | %d |\n" % (fam, name, seconds, integrated, at_half,
+                                                                     true_peak, size))
+        music = [r[3] for r in rows if r[0] == "music"]
+        if music:
+            f.write("\nMusic spread: %.1f LU (from %.1f to %.1f LUFS).\n" % (max(music) - min(music), min(music),
+                                                                          max(music)))
+    print("report: %d sounds measured into %s" % (len(rows), DOCS))
+
+
+def main(argv):
+    if argv[:1] == ["--report"]:
+        report()
+        return
+    os.makedirs(OUT, exist_ok=True)
+    sounds, characters = load_recipes()
+    music = tracks()
+    wanted = argv or ["music%sSound" % t for t in music] + sorted(sounds)
+    for name in wanted:
+        m = re.fullmatch(r"music(.+)Sound", name)
+        if m and m.group(1) in music:
+            bake_music(m.group(1))
+        elif name in sounds:
+            bake_sound(name, sounds[name], characters)
+        else:
+            sys.exit("bake: no recipe for %s" % name)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
