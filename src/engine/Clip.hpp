@@ -62,6 +62,7 @@ class Clip : public Image, public Animatable {
 
   void advanceTime(double seconds) override;
   std::weak_ptr<const void> animatableLife() const override { return weak_from_this(); }
+  void leftClock() override { ++generation_; }
 
  private:
   void show(int index);

@@ -14,6 +14,8 @@ class Animatable {
   virtual void advanceTime(double seconds) = 0;
   // Ties the clock's entry to the object's life; an expired token drops the entry.
   virtual std::weak_ptr<const void> animatableLife() const = 0;
+  // Told when the clock lets go of the object (removed or purged), also from inside its own advance.
+  virtual void leftClock() {}
 };
 
 using CallId = std::uint64_t;

@@ -93,6 +93,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  private:
   friend class Container;
+  friend class Stage;
   std::string name_;
   float alpha_ = 1;
   Container* parent_ = nullptr;

@@ -1,0 +1,104 @@
+#include "engine/Mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct Channel::Voice {
+  std::shared_ptr<const Sound> sound;
+  std::size_t start = 0;  // frame where every repeat begins
+  std::size_t pos = 0;
+  int loopsLeft = 1;
+  float volume = 1;
+  bool done = false;
+};
+
+void Channel::stop() {
+  std::lock_guard g(mixer_.lock_);
+  voice_->done = true;
+}
+
+void Channel::setVolume(double volume) {
+  std::lock_guard g(mixer_.lock_);
+  voice_->volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+}
+
+double Channel::volume() const {
+  std::lock_guard g(mixer_.lock_);
+  return voice_->volume;
+}
+
+bool Channel::playing() const {
+  std::lock_guard g(mixer_.lock_);
+  return !voice_->done;
+}
+
+double Channel::position() const {
+  std::lock_guard g(mixer_.lock_);
+  return voice_->pos * 1000.0 / Sound::rate;
+}
+
+std::shared_ptr<Channel> Mixer::play(std::shared_ptr<const Sound> sound, double startMs, int loops, double volume) {
+  auto v = std::make_shared<Channel::Voice>();
+  v->sound = std::move(sound);
+  std::size_t frames = v->sound ? v->sound->frames() : 0;
+  v->start = static_cast<std::size_t>(std::max(0.0, std::round(startMs * Sound::rate / 1000.0)));
+  v->pos = v->start;
+  v->loopsLeft = std::max(loops, 1);
+  v->volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+  v->done = v->start >= frames;
+  {
+    std::lock_guard g(lock_);
+    if (!v->done) voices_.push_back(v);
+  }
+  return std::shared_ptr<Channel>(new Channel(*this, v));
+}
+
+void Mixer::stopAll() {
+  std::lock_guard g(lock_);
+  for (auto& v : voices_) v->done = true;
+  voices_.clear();
+}
+
+std::size_t Mixer::playing() const {
+  std::lock_guard g(lock_);
+  return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return !v->done; }));
+}
+
+void Mixer::mix(float* out, std::size_t frames) {
+  std::fill(out, out + frames * 2, 0.0f);
+  std::lock_guard g(lock_);
+  for (auto& v : voices_) {
+    if (v->done) continue;
+    const float* s = v->sound->samples.data();
+    std::size_t length = v->sound->frames();
+    std::size_t written = 0;
+    while (written < frames && !v->done) {
+      std::size_t n = std::min(frames - written, length - v->pos);
+      const float* src = s + v->pos * 2;
+      float* dst = out + written * 2;
+      for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i] * v->volume;
+      written += n;
+      v->pos += n;
+      if (v->pos >= length) {
+        // The next repeat follows on the very next sample.
+        if (--v->loopsLeft > 0) {
+          v->pos = v->start;
+        } else {
+          v->done = true;
+        }
+      }
+    }
+  }
+  std::erase_if(voices_, [](auto& v) { return v->done; });
+  for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::mix(std::int16_t* out, std::size_t frames) {
+  scratch_.resize(frames * 2);
+  mix(scratch_.data(), frames);
+  for (std::size_t i = 0; i < frames * 2; ++i) out[i] = static_cast<std::int16_t>(std::lround(scratch_[i] * 32767.0f));
+}
+
+}  // namespace engine
