@@ -56,6 +56,8 @@ std::string chooseDialogueSet(const DialogueRecord& record, DialogueScene scene,
 DialogueWalk::DialogueWalk(const DialogueRecord& record, DialogueScene scene, std::string set)
     : record_(record), scene_(scene), set_(std::move(set)) {
   if (emptyAt(1)) position_ = 2;
+  // A set with nothing to say (never one of the game's) ends before it shows an empty bubble.
+  if (emptyAt(position_)) ended_ = true;
 }
 
 bool DialogueWalk::emptyAt(int position) const {
