@@ -1,9 +1,6 @@
 #include "Scenery.hpp"
 #include "Stages.hpp"
 namespace bake::stages {
-void drawTarvil(Canvas&, const Palette&, Dice&) {}
-void drawNefira(Canvas&, const Palette&, Dice&) {}
-void drawOrvano(Canvas&, const Palette&, Dice&) {}
 void drawDanKorvel(Canvas&, const Palette&, Dice&) {}
 void drawBr0dek(Canvas&, const Palette&, Dice&) {}
 void drawKedorb(Canvas&, const Palette&, Dice&) {}
