@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/Mixer.hpp"
+
+namespace engine {
+namespace {
+
+// A sound whose left sample n is n / 1000, so positions can be read back from the mix.
+std::shared_ptr<Sound> ramp(std::size_t frames) {
+  auto s = std::make_shared<Sound>();
+  for (std::size_t i = 0; i < frames; ++i) {
+    s->samples.push_back(static_cast<float>(i) / 1000);
+    s->samples.push_back(0.25f);
+  }
+  return s;
+}
+
+std::vector<float> left(Mixer& m, std::size_t frames) {
+  std::vector<float> buf(frames * 2);
+  m.mix(buf.data(), frames);
+  std::vector<float> out;
+  for (std::size_t i = 0; i < frames; ++i) out.push_back(buf[i * 2]);
+  return out;
+}
+
+TEST(Mixer, LoopsRestartAtTheOffsetWithoutAGap) {
+  Mixer m;
+  auto s = ramp(882);          // 20 ms
+  auto ch = m.play(s, 10, 2);  // from 10 ms: frames 441 to 881, twice
+  auto out = left(m, 441 * 2 + 5);
+  EXPECT_FLOAT_EQ(out[0], 0.441f);
+  EXPECT_FLOAT_EQ(out[440], 0.881f);
+  EXPECT_FLOAT_EQ(out[441], 0.441f);  // the very next sample starts the repeat
+  EXPECT_FLOAT_EQ(out[881], 0.881f);
+  EXPECT_FLOAT_EQ(out[882], 0.0f);  // then silence
+  EXPECT_FALSE(ch->playing());
+}
+
+TEST(Mixer, ChannelsStopAndTakeVolumesAndTheSumIsClampedNotWrapped) {
+  Mixer m;
+  auto loud = std::make_shared<Sound>();
+  loud->samples.assign(200, 0.9f);
+  std::vector<std::shared_ptr<Channel>> chans;
+  for (int i = 0; i < 8; ++i) chans.push_back(m.play(loud));
+  std::vector<std::int16_t> pcm(20);
+  m.mix(pcm.data(), 10);
+  EXPECT_EQ(pcm[0], 32767);
+  chans[0]->setVolume(0.5);
+  for (int i = 1; i < 8; ++i) chans[i]->stop();
+  auto out = left(m, 5);
+  EXPECT_FLOAT_EQ(out[0], 0.45f);
+  EXPECT_EQ(m.playing(), 1u);
+  EXPECT_FALSE(chans[1]->playing());
+  chans[1]->setVolume(1);  // harmless after the end
+  // A start offset beyond the end plays nothing.
+  EXPECT_FALSE(m.play(loud, 10000)->playing());
+}
+
+}  // namespace
+}  // namespace engine

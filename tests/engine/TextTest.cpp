@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FakePainter.hpp"
+#include "engine/TextField.hpp"
+#include "engine/Utf8.hpp"
+
+namespace engine {
+namespace {
+
+// A bitmap font of size 8: every character 6 wide, lines 10 high, "AV" kerned by -2.
+std::shared_ptr<BitmapFont> fixtureFont() {
+  nlohmann::json chars = nlohmann::json::array();
+  for (char32_t c : std::u32string(U" ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.ÑÍñí∞")) {
+    chars.push_back({{"id", c},
+                     {"x", 0},
+                     {"y", 0},
+                     {"w", c == ' ' ? 0 : 5},
+                     {"h", 7},
+                     {"xoffset", 0},
+                     {"yoffset", 1},
+                     {"xadvance", 6}});
+  }
+  nlohmann::json desc = {{"size", 8},
+                         {"lineHeight", 10},
+                         {"base", 8},
+                         {"chars", chars},
+                         {"kernings", {{{"first", 'A'}, {"second", 'V'}, {"amount", -2}}}}};
+  return std::make_shared<BitmapFont>(std::make_shared<TextureSource>(64, 64), desc.dump());
+}
+
+struct Text : ::testing::Test {
+  FontLibrary fonts;
+  Text() { fonts.addBitmapFont("fixture", fixtureFont()); }
+  TextFormat format(HAlign h = HAlign::Left, VAlign v = VAlign::Top) {
+    TextFormat f;
+    f.font = "fixture";
+    f.size = TextFormat::nativeSize;
+    f.hAlign = h;
+    f.vAlign = v;
+    return f;
+  }
+};
+
+TEST_F(Text, WrapsAtBlanksBreaksLongWordsAndLeavesOutLinesThatDoNotFit) {
+  struct Case {
+    std::string text;
+    float width, height;
+    std::vector<std::string> lines;
+  };
+  std::vector<Case> cases = {
+      {"AB CD EF", 36, 100, {"AB CD", "EF"}},       // 5 characters fill 30 of 36
+      {"ABCDEFGHIJ", 36, 100, {"ABCDEF", "GHIJ"}},  // no blank: broken where it must
+      {"AB\nCD", 100, 100, {"AB", "CD"}},           // line feeds break
+      {"AB CD EF GH", 18, 25, {"AB", "CD"}},        // the third line would end at 30 > 25
+      {"ÑÍ∞ ñí", 18, 100, {"ÑÍ∞", "ñí"}},           // characters, not bytes
+  };
+  for (auto& c : cases) {
+    TextLayout l = layoutText(fonts, c.text, format(), c.width, c.height, false);
+    EXPECT_EQ(l.lines, c.lines) << c.text;
+  }
+}
+
+TEST_F(Text, AlignsLinesInTheBoxAndSpacesThemByLeading) {
+  auto f = format(HAlign::Right, VAlign::Bottom);
+  f.leading = -2;
+  TextLayout l = layoutText(fonts, "AB\nABCD", f, 60, 50, false);
+  ASSERT_EQ(l.glyphs.size(), 6u);
+  EXPECT_FLOAT_EQ(l.glyphs[0].x, 48);  // 60 - 12
+  EXPECT_FLOAT_EQ(l.glyphs[2].x, 36);  // 60 - 24
+  EXPECT_FLOAT_EQ(l.bounds.bottom(), 50);
+  EXPECT_FLOAT_EQ(l.glyphs[2].y - l.glyphs[0].y, 8);  // 10 - 2
+  l = layoutText(fonts, "AB", format(HAlign::Center, VAlign::Center), 60, 50, false);
+  EXPECT_FLOAT_EQ(l.glyphs[0].x, 24);
+  EXPECT_FLOAT_EQ(l.bounds.y, 20);
+}
+
+TEST_F(Text, KerningCanBeSwitchedOffAndSizeScalesTheFont) {
+  auto f = format();
+  EXPECT_FLOAT_EQ(layoutText(fonts, "AV", f, 100, 100, false).glyphs[1].x, 4);
+  f.kerning = false;
+  EXPECT_FLOAT_EQ(layoutText(fonts, "AV", f, 100, 100, false).glyphs[1].x, 6);
+  f.size = 16;
+  auto l = layoutText(fonts, "AV", f, 100, 100, false);
+  EXPECT_FLOAT_EQ(l.glyphs[1].x, 12);
+  EXPECT_FLOAT_EQ(l.glyphs[1].scale, 2);
+}
+
+TEST_F(Text, MarkupSetsColourAndSizeAndIsNotShown) {
+  TextLayout l =
+      layoutText(fonts, "A<font color='#904204'>B<font size=\"16\">C</font></font>D&amp;", format(), 200, 100, true);
+  ASSERT_EQ(l.lines.size(), 1u);
+  EXPECT_EQ(l.lines[0], "ABCD&");
+  EXPECT_EQ(l.glyphs[0].color, 0xFFFFFFu);
+  EXPECT_EQ(l.glyphs[1].color, 0x904204u);
+  EXPECT_EQ(l.glyphs[2].color, 0x904204u);
+  EXPECT_FLOAT_EQ(l.glyphs[2].size, 16);
+  EXPECT_EQ(l.glyphs[3].color, 0xFFFFFFu);
+  // Without markup the tags are text.
+  EXPECT_EQ(layoutText(fonts, "<b>", format(), 200, 100, false).lines[0], "<b>");
+}
+
+TEST_F(Text, FieldDrawsOneQuadPerVisibleGlyphInItsColour) {
+  auto f = format();
+  f.color = 0x00FF00;
+  TextField field(fonts, 100, 20, "AB C", f);
+  testing::FakePainter painter;
+  RenderState s{painter, {}, 1, BlendMode::Normal};
+  field.render(s);
+  ASSERT_EQ(painter.calls.size(), 1u);
+  EXPECT_EQ(painter.calls[0].triangles, 6u);  // the blank draws nothing
+  EXPECT_EQ(painter.calls[0].vertices[0].color, 0xFF00FF00u);
+  EXPECT_FLOAT_EQ(field.width(), 100);
+  field.setText("ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(field.layout().lines.size(), 2u);  // 100 wide holds 16; 20 high holds two lines
+}
+
+TEST(Utf8, CaseAndLengthWorkOnCharacters) {
+  EXPECT_EQ(utf8::toUpper("mañana límite ∞"), "MAÑANA LÍMITE ∞");
+  EXPECT_EQ(utf8::toLower("ÍÑÓ ¡Á!"), "íñó ¡á!");
+  EXPECT_EQ(utf8::length("ñ∞a"), 3u);
+  EXPECT_EQ(utf8::substr("ñ∞abc", 1, 2), "∞a");
+  EXPECT_EQ(utf8::decode("\xC3"), std::u32string(1, 0xFFFD));  // cut short
+}
+
+}  // namespace
+}  // namespace engine
