@@ -1,7 +1,6 @@
 #include "Scenery.hpp"
 #include "Stages.hpp"
 namespace bake::stages {
-void drawKedorb(Canvas&, const Palette&, Dice&) {}
 void drawTraining(Canvas&, const Palette&, Dice&) {}
 void drawMastery(Canvas&, const Palette&, Dice&) {}
 void drawInferno(Canvas&, const Palette&, Dice&) {}
