@@ -133,7 +133,7 @@ def loop_and_extend(mid_in, mid_out, tail_seconds):
                 end = max(end, tick)
     loop_ticks = max(1, round(end / bar_ticks)) * bar_ticks
 
-    tempos.sort()
+    tempos.sort(key=lambda t: t[0])  # stable: a tempo given at tick 0 replaces the default
     seconds, last_tick, tempo = 0.0, 0, 500000
     for tick, value in tempos:
         if tick >= loop_ticks:
@@ -200,12 +200,12 @@ def bake_music(track):
     sox(raw, body, "trim", "0", "%ds" % n)
     sox(raw, tail, "trim", "%ds" % n)
     sox("-m", "-v", "1", body, "-v", "1", tail, folded, "trim", "0", "%ds" % n)
-    # The last 50 ms of the loop go in front, so that the first play, started at 50 ms, opens on the downbeat and
-    # every repeat runs on from the end of the file without a seam.
-    end, start, loop = work("music", name + ".end.wav"), work("music", name + ".start.wav"), work("music", name + ".loop.wav")
+    # The game starts a track 50 ms in and starts every repeat there again. The whole loop therefore follows a
+    # lead-in of 50 ms, which holds the loop's own last 50 ms: the first play opens on the downbeat, every repeat
+    # runs on from the end of the file without a seam, and a player that starts at 0 hears no seam either.
+    end, loop = work("music", name + ".end.wav"), work("music", name + ".loop.wav")
     sox(folded, end, "trim", "%ds" % (n - lead))
-    sox(folded, start, "trim", "0", "%ds" % (n - lead))
-    sox(end, start, loop)
+    sox(end, folded, loop)
 
     gain = MUSIC_LOUDNESS - loudness(loop)
     peak = stats(loop)["Pk lev dB"]
