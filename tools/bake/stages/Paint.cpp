@@ -70,6 +70,15 @@ Path Path::poly(const std::vector<Pt>& pts) {
   return p.close();
 }
 
+Path Path::star(double cx, double cy, double outer, double inner, int n) {
+  std::vector<Pt> pts;
+  for (int i = 0; i < 2 * n; ++i) {
+    const double a = i * std::numbers::pi / n, r = i % 2 ? inner : outer;
+    pts.push_back({cx + r * std::sin(a), cy - r * std::cos(a)});
+  }
+  return poly(pts);
+}
+
 Path Path::band(const std::vector<Pt>& s, double r0, double r1) {
   std::vector<Pt> left, right;
   const auto n = s.size();
@@ -219,7 +228,12 @@ Palette Palette::load(const std::filesystem::path& file) {
   Palette p;
   p.file_ = file.string();
   const auto doc = nlohmann::json::parse(in);
-  for (auto it = doc.begin(); it != doc.end(); ++it) p.colours_[it.key()] = hex(it.value().get<std::string>());
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (it.value().is_number())
+      p.numbers_[it.key()] = it.value().get<double>();
+    else
+      p.colours_[it.key()] = hex(it.value().get<std::string>());
+  }
   return p;
 }
 
@@ -227,6 +241,11 @@ Rgb Palette::operator[](const std::string& name) const {
   const auto it = colours_.find(name);
   if (it == colours_.end()) throw std::runtime_error(file_ + " has no colour '" + name + "'");
   return it->second;
+}
+
+double Palette::number(const std::string& name, double fallback) const {
+  const auto it = numbers_.find(name);
+  return it == numbers_.end() ? fallback : it->second;
 }
 
 }  // namespace bake::stages

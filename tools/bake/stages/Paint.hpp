@@ -39,6 +39,8 @@ class Path {
   static Path poly(std::initializer_list<Pt> pts);
   static Path poly(const std::vector<Pt>& pts);
   // A tapering band along a polyline, radius interpolated from `r0` to `r1`.
+  // A star of `n` points between radii `outer` and `inner`, the first point straight up.
+  static Path star(double cx, double cy, double outer, double inner, int n);
   static Path band(const std::vector<Pt>& spine, double r0, double r1);
 
   // Affine copy: scaled by (sx, sy) about the origin, rotated by `deg`, then moved by (dx, dy).
@@ -116,9 +118,12 @@ class Palette {
  public:
   static Palette load(const std::filesystem::path& file);
   Rgb operator[](const std::string& name) const;
+  // A plain number of the palette (a strength, an opacity), or `fallback` when the file has none.
+  double number(const std::string& name, double fallback) const;
 
  private:
   std::map<std::string, Rgb> colours_;
+  std::map<std::string, double> numbers_;
   std::string file_;
 };
 
