@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.hpp"
+#include "core/DialogueScripts.hpp"
 #include "core/SavedRecord.hpp"
 
 namespace brodek {
@@ -24,6 +25,7 @@ Startup::Startup(engine::Platform& platform)
       audio_(config_, assets_, platform.mixer(), framework_.dice()),
       services_{framework_, config_, assets_, audio_},
       viewport_{0, 0, stageWidth, stageHeight} {
+  loadDialogueScripts(texts_, platform.assets());
   framework_.setViewport(viewport_);
   auto root = std::make_shared<Game>(services_);
   game_ = root.get();

@@ -47,6 +47,18 @@ std::string GameConfig::getPuntuacionParseada(std::int64_t punt) {
   return text;
 }
 
+int GameConfig::unlockedAchievements() const {
+  int count = 0;
+  for (const auto& [key, row] : *desbloqueablesList) count += row.logro && isUnlocked(key);
+  return count;
+}
+
+int GameConfig::totalAchievements() const {
+  int count = 0;
+  for (const auto& [key, row] : *desbloqueablesList) count += row.logro;
+  return count;
+}
+
 void GameConfig::setLanguage() {
   LangTable& source = language == "LangES" ? texts.LangES : texts.LangEN;
   texts.textos.fillFrom(source);

@@ -139,6 +139,10 @@ struct GameConfig {
   // Loads the saved record and settles the language; called once, at start-up.
   void retrieve(std::string_view systemLanguage);
 
+  // Achievements unlocked, out of all of them (the main menu bar and the hall of fame show both).
+  int unlockedAchievements() const;
+  int totalAchievements() const;
+
   bool isUnlocked(std::string_view key) const { return unlockedLogros.find(key) != unlockedLogros.end(); }
   std::string_view currentSkinId() const { return skinList[static_cast<std::size_t>(currentSkin)]; }
   std::string_view currentStageKey() const { return stageList[static_cast<std::size_t>(stageNum)]; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,9 @@ struct IntroRecord {
 
   // The line of a costume, or nullptr when it has none.
   const std::string* costumeLine(std::string_view skinId) const;
+  // What the intro scene does before the hero's sixth line: copies the worn costume's line into fraseIntro6.
+  // False (and fraseIntro6 untouched) for a costume without a line, whose intro ends after the fifth.
+  bool takeCostumeLine(std::string_view skinId);
 };
 
 // One achievement.
@@ -72,6 +76,13 @@ struct SkinRecord {
   std::string description;
   std::string unlock;  // "logro", or the price in digits
   std::string longDescription;
+
+  // The price as a number, or nullopt for a costume won by an achievement.
+  std::optional<int> price() const;
 };
+
+// The index of the tip to show for a random fraction in [0, 1): the tips about the transformation (from index 9
+// on) stay hidden until it is learned.
+std::size_t pickTipIndex(std::size_t tipCount, bool transformationLearned, double random);
 
 }  // namespace brodek

@@ -106,3 +106,24 @@ TEST_F(GameConfigTest, StoreRaisesTheRecordOnlyInStoryAndLiftsANegativeScore) {
 
 }  // namespace
 }  // namespace brodek
+
+namespace brodek {
+namespace {
+
+TEST(Achievements, TotalsReadTheSameInBothLanguages) {
+  TextTables texts;
+  GameConfig config(texts);
+  for (const char* language : {"LangES", "LangEN"}) {
+    config.language = language;
+    config.setLanguage();
+    config.unlockedLogros = GameConfig::defaultUnlocks();
+    config.unlockedLogros["SkinChef"] = 2;  // an owned costume is no achievement
+    EXPECT_EQ(config.unlockedAchievements(), 0) << language;
+    EXPECT_EQ(config.totalAchievements(), 45) << language;
+    for (const auto& [key, row] : *config.desbloqueablesList) config.unlockedLogros[key] = 0;
+    EXPECT_EQ(config.unlockedAchievements(), 45) << language;
+  }
+}
+
+}  // namespace
+}  // namespace brodek

@@ -180,3 +180,42 @@ TEST(TextTables, ActiveTableStartsSpanishAndSharesRecords) {
 
 }  // namespace
 }  // namespace brodek
+
+namespace brodek {
+namespace {
+
+TEST(IntroRecord, EachIntroTakesTheLineOfTheCostumeWornThen) {
+  TextTables tables;
+  IntroRecord& intro = *tables.textos.textosIntro;
+  EXPECT_FALSE(intro.takeCostumeLine("SkinBrodek")) << "the hero's own look speaks five lines only";
+  EXPECT_EQ(intro.fraseIntro6, "");
+  ASSERT_TRUE(intro.takeCostumeLine("SkinChef"));
+  EXPECT_EQ(intro.fraseIntro6, *intro.costumeLine("SkinChef"));
+  ASSERT_TRUE(intro.takeCostumeLine("SkinKing"));
+  EXPECT_EQ(intro.fraseIntro6, *intro.costumeLine("SkinKing"));
+  EXPECT_FALSE(intro.takeCostumeLine("SkinBrodek"));
+  EXPECT_EQ(intro.fraseIntro6, *intro.costumeLine("SkinKing")) << "an intro as Brodek leaves the line alone";
+}
+
+TEST(Tips, LockedTransformationHidesTheLastFourAndEndsComeUpHalfAsOften) {
+  EXPECT_EQ(pickTipIndex(13, false, 0.999), 8u);
+  EXPECT_EQ(pickTipIndex(13, true, 0.999), 12u);
+  std::array<int, 13> counts{};
+  constexpr int draws = 16000;
+  for (int i = 0; i < draws; ++i) ++counts[pickTipIndex(13, false, (i + 0.5) / draws)];
+  EXPECT_EQ(counts[0], draws / 16);
+  EXPECT_EQ(counts[8], draws / 16);
+  for (int i = 1; i < 8; ++i) EXPECT_EQ(counts[static_cast<std::size_t>(i)], draws / 8) << i;
+  for (int i = 9; i < 13; ++i) EXPECT_EQ(counts[static_cast<std::size_t>(i)], 0) << i;
+}
+
+TEST(Costumes, PricesAreNumbersAndAchievementCostumesHaveNone) {
+  const LangTable es = makeLangES();
+  EXPECT_EQ(es.skins[5].price(), 1250);
+  EXPECT_LT(999, *es.skins[5].price()) << "compared as numbers, not as text";
+  EXPECT_EQ(es.skins[15].price(), 3000);
+  for (std::size_t i : {3u, 4u, 8u, 9u, 13u, 14u, 18u, 19u}) EXPECT_FALSE(es.skins[i].price()) << kSkinList[i];
+}
+
+}  // namespace
+}  // namespace brodek
