@@ -23,6 +23,9 @@ const std::vector<Backdrop>& backdrops();
 // Returns the number of pictures written; throws on an unknown name or a broken palette.
 int bakeBackdrops(const std::filesystem::path& root, const std::vector<std::string>& only);
 
+// docs/sheets/stages-camera.png: every stage picture with the camera's extreme views outlined.
+void drawStageSheet(const std::filesystem::path& root);
+
 void drawTarvil(Canvas&, const Palette&, Dice&);
 void drawKranzer(Canvas&, const Palette&, Dice&);
 void drawNefira(Canvas&, const Palette&, Dice&);

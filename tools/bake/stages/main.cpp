@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -10,7 +12,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    bake::stages::bakeBackdrops(argv[1], {argv + 2, argv + argc});
+    const std::vector<std::string> only(argv + 2, argv + argc);
+    bake::stages::bakeBackdrops(argv[1], only);
+    if (only.empty()) bake::stages::drawStageSheet(argv[1]);
   } catch (const std::exception& e) {
     std::cerr << "bake-stages: " << e.what() << '\n';
     return 1;
