@@ -22,7 +22,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 ART = os.path.join(ROOT, "art", "sound")
 OUT = os.path.join(ROOT, "assets", "sounds")
 DOCS = os.path.join(ROOT, "docs", "sound")
-WORK = os.path.join(ROOT, "build", "sound")
+WORK = os.path.join(ROOT, "build", "sound-bake")
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
 
@@ -49,10 +49,25 @@ def work(*parts):
     return path
 
 
+# The codec overshoots sharp transients a little: the decoded peak must stay this far below full scale.
+DECODED_CEILING = -0.6
+
+
 def encode(wav, name, quality):
     ogg = os.path.join(OUT, name + ".ogg")
-    run("oggenc", "-Q", "-q", quality, "--serial", "1", wav, "-o", ogg)
-    return ogg
+    source, gain = wav, 0.0
+    for _ in range(10):
+        run("oggenc", "-Q", "-q", quality, "--serial", "1", source, "-o", ogg)
+        decoded = work("check", name + ".wav")
+        run("oggdec", "-Q", ogg, "-o", decoded)
+        peak = stats(decoded)["Pk lev dB"]
+        if peak <= DECODED_CEILING:
+            return ogg
+        # A decoded peak at full scale was clipped by the decoder and says little about the real overshoot.
+        gain -= max(peak - DECODED_CEILING + 0.2, 1.0 if peak > -0.05 else 0.0)
+        source = work("check", name + ".quieter.wav")
+        sox(wav, source, "gain", "%.2f" % gain)
+    sys.exit("bake: %s still overshoots after encoding" % name)
 
 
 # --- MIDI: find the loop length of a score and give the synthesiser room for the tail ---------------------------
