@@ -27,38 +27,40 @@ void Game::onAddedToStage() {
   showMainMenu();
   addEventListener(
       SCREEN_CHANGE, [this](engine::Event& event) { onScreenChange(event); }, life());
+  addOverlays();
+}
 
-  constexpr float stageWidth = 2 * GameConfig::gameWidth, stageHeight = 2 * GameConfig::gameHeight;
-  pixelTrama = &add<engine::Image>(&s_.assets.getTexture("PixelTrama"));
-  pixelTrama->setName("pixelTrama");
-  pixelTrama->blendMode = engine::BlendMode::Multiply;
-  pixelTrama->touchable = false;
-  pixelTrama->setWidth(stageWidth);
-  pixelTrama->setHeight(600);  // taller than the stage
+engine::Image* Game::addScanLines(std::string name, std::string_view picture, float height) {
+  auto& lines = add<engine::Image>(&s_.assets.getTexture(picture));
+  lines.setName(std::move(name));
+  lines.blendMode = engine::BlendMode::Multiply;
+  lines.touchable = false;
+  lines.setWidth(2 * GameConfig::gameWidth);
+  lines.setHeight(height);
+  return &lines;
+}
+
+void Game::addOverlays() {
+  pixelTrama = addScanLines("pixelTrama", "PixelTrama", 600);  // taller than the stage
 
   logroSnackbar = &add<LogroSnackbar>();
   logroSnackbar->setName("logroSnackbar");
   logroSnackbar->setScale(2);
   logroSnackbar->touchable = false;
 
-  pixelTrama2 = &add<engine::Image>(&s_.assets.getTexture("PixelTrama2"));
-  pixelTrama2->setName("pixelTrama2");
-  pixelTrama2->blendMode = engine::BlendMode::Multiply;
-  pixelTrama2->touchable = false;
-  pixelTrama2->setWidth(stageWidth);
-  pixelTrama2->setHeight(stageHeight);
+  pixelTrama2 = addScanLines("pixelTrama2", "PixelTrama2", 2 * GameConfig::gameHeight);
 
   engine::TextFormat trace{.font = "brodekfont",
                            .size = 18,
                            .color = 0xFFFF88,
                            .hAlign = engine::HAlign::Left,
                            .vAlign = engine::VAlign::Top};
-  tracer = &add<engine::TextField>(s_.assets.fonts(), 600, 300, c.tracerText, trace);
+  tracer = &add<engine::TextField>(s_.assets.fonts(), 600, 300, s_.config.tracerText, trace);
   tracer->setName("tracer");
   tracer->setPosition(38, 50);
   tracer->setAlpha(0.8f);
   tracer->touchable = false;
-  tracer->visible = c.tracerVisible;
+  tracer->visible = s_.config.tracerVisible;
 }
 
 void Game::onScreenChange(engine::Event& event) {

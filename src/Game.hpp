@@ -35,6 +35,9 @@ class Game : public engine::Container {
 
  private:
   void onAddedToStage();
+  void addOverlays();
+  // Scan lines multiplied over everything, the stage's width and the given height.
+  engine::Image* addScanLines(std::string name, std::string_view picture, float height);
   void onScreenChange(engine::Event& event);
   void disposeCurrentScreen();
   void showMainMenu();

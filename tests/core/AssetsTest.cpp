@@ -62,6 +62,17 @@ TEST_F(AssetsTest, WhatIsNotBakedYetShowsAsNothingAndIsTraced) {
   EXPECT_FALSE(assets.fonts().has("brodekfont"));
 }
 
+TEST_F(AssetsTest, BitmapFontsAreRegisteredByNameOutsideThePictureCache) {
+  platform.files.put("fonts/brodekfont.png", pngOf(16, 16));
+  platform.files.put("fonts/brodekfont.json", R"({"size": 8, "lineHeight": 10, "base": 8, "kernings": [],
+      "chars": [{"id": 65, "x": 0, "y": 0, "w": 4, "h": 4, "xoffset": 0, "yoffset": 0, "xadvance": 5}]})");
+  Assets assets(platform);
+  ASSERT_NE(assets.fonts().bitmapFont("brodekfont"), nullptr);
+  EXPECT_NE(assets.fonts().bitmapFont("brodekfont")->glyph(U'A'), nullptr);
+  EXPECT_FALSE(assets.hasTexture("brodekfont"));
+  EXPECT_FALSE(assets.fonts().has("smallfont"));
+}
+
 TEST_F(AssetsTest, SoundsAreMadeAtSetUpAndFoundByName) {
   Assets assets(platform);
   EXPECT_NE(assets.sound("koSound"), nullptr);
