@@ -216,6 +216,22 @@ TEST_F(SavedRecordTest, AFailedWriteIsOneLineAndTheGameGoesOn) {
   EXPECT_EQ(config.dedezuded, 10);
 }
 
+TEST_F(SavedRecordTest, AWriteThatFailsHalfwayLeavesTheOldRecord) {
+  RecordFile file(path);
+  GameConfig config(texts, &file);
+  config.dedezuded = 5;
+  config.store();
+  // The temporary file cannot be made, as on a full disk.
+  fs::create_directories(path.string() + ".tmp");
+  config.dedezuded = 6;
+  ::testing::internal::CaptureStderr();
+  config.store();
+  EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+  GameConfig loaded(texts, &file);
+  loaded.retrieve("en");
+  EXPECT_EQ(loaded.dedezuded, 5);
+}
+
 // Saves as fast as it can, each record with a higher balance, until it is killed.
 [[noreturn]] void saveForever(const fs::path& path, TextTables& texts) {
   RecordFile file(path);
