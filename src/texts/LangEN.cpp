@@ -183,7 +183,7 @@ constexpr std::array<tables::UnlockableWords, tables::kUnlockableCount> kUnlocka
     {"Grand Master", "Complete the story mode in every one of Brodek's costumes.", "BRODE∞"},
     {"Second Mastery", "Defeat Nefira in the mastery mode.", "MASTERY SLOT"},
     {"Third Mastery", "Defeat Br0d3k in the mastery mode.", "MASTERY SLOT"},
-    {"Real Big boss", "Complete the story mode on the Boss difficulty.", "1000 ZOVOZEVADO"},
+    {"Real Big boss", "Complete the story mode on the BOSS difficulty.", "1000 ZOVOZEVADO"},
     {"Absurd score", "Score more than 5,000,000 points in the story mode.", "1000 ZOVOZEVADO"},
     {"Cosmic Score", "Score more than 5,500,000 points in the story mode.", "2000 ZOVOZEVADO"},
     {"Vantor collection", "Complete the story mode dressed in 5 different ways.", "1000 ZOVOZEVADO"},

@@ -192,7 +192,7 @@ constexpr std::array<tables::UnlockableWords, tables::kUnlockableCount> kUnlocka
     {"Gran Maestro", "Completa el modo historia con todos los trajes de Brodek.", "BRODE∞"},
     {"Segunda maestría", "Derrota a Nefira en el modo maestría.", "HUECO DE MAESTRÍA"},
     {"Tercera maestría", "Derrota a Br0d3k en el modo maestría.", "HUECO DE MAESTRÍA"},
-    {"Putoamismo real", "Completa el modo historia en la dificultad Puto amo.", "1000 ZOVOZEVADO"},
+    {"Putoamismo real", "Completa el modo historia en la dificultad PUTO AMO.", "1000 ZOVOZEVADO"},
     {"Puntuación absurda", "Consigue más de 5.000.000 de puntos en el modo historia.", "1000 ZOVOZEVADO"},
     {"Puntuación cósmica", "Consigue más de 5.500.000 de puntos en el modo historia.", "2000 ZOVOZEVADO"},
     {"Colección de vantors", "Completa el modo historia vestido de 5 maneras distintas.", "1000 ZOVOZEVADO"},
