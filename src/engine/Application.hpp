@@ -15,8 +15,10 @@ struct ScreenSize {
   int height = 0;
 };
 
-// What the platform drives. Calls come from one thread; input arrives between steps, and deactivate and
-// activate strictly in turn, starting with a deactivation.
+// What the platform drives: the game's entry object implements it, made from the platform's services alone
+// (a constructor taking engine::Platform&). Calls come from one thread; input arrives between steps, and
+// deactivate and activate strictly in turn, starting with a deactivation. Before a deactivation the platform lets
+// go of every key and touch it had reported as held.
 class Application {
  public:
   virtual ~Application() = default;

@@ -29,8 +29,9 @@ Point Framework::toStage(Point px) const {
 }
 
 void Framework::stop() {
+  // Whatever is held when the game stops is let go now, so that nothing stays pressed across a suspension.
+  releaseAll();
   started_ = false;
-  pending_.clear();
 }
 
 void Framework::touch(int finger, TouchPhase phase, Point pixels) {

@@ -36,7 +36,7 @@ class Framework {
   const Rect& viewport() const { return viewport_; }
   Point toStage(Point pixels) const;
 
-  // Stopped: steps do nothing and input is dropped.
+  // Stopped: steps do nothing and input is dropped. Stopping first releases every held key and touch.
   void start() { started_ = true; }
   void stop();
   bool started() const { return started_; }

@@ -17,6 +17,8 @@ class TextureSource {
   virtual ~TextureSource() = default;
   int width() const { return width_; }
   int height() const { return height_; }
+  // Every texel fully opaque: the renderer may then draw it without blending.
+  bool opaque = false;
 
  private:
   int width_;

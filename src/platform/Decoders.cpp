@@ -1,0 +1,138 @@
+#include "platform/Decoders.hpp"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_GIF
+#define STBI_NO_STDIO
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace platform {
+
+std::optional<Picture> decodePicture(engine::Bytes bytes) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, STBI_rgb_alpha);
+  if (!data) return std::nullopt;
+  Picture p;
+  p.width = w;
+  p.height = h;
+  p.rgba.resize(static_cast<std::size_t>(w) * h);
+  bool opaque = true;
+  for (std::size_t i = 0; i < p.rgba.size(); ++i) {
+    unsigned r = data[i * 4], g = data[i * 4 + 1], b = data[i * 4 + 2], a = data[i * 4 + 3];
+    opaque &= a == 255;
+    r = (r * a + 127) / 255, g = (g * a + 127) / 255, b = (b * a + 127) / 255;
+    p.rgba[i] = r | (g << 8) | (b << 16) | (a << 24);
+  }
+  p.opaque = opaque;
+  stbi_image_free(data);
+  return p;
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba) {
+  std::vector<unsigned char> straight(static_cast<std::size_t>(width) * height * 4);
+  for (std::size_t i = 0; i < rgba.size() && i * 4 < straight.size(); ++i) {
+    std::uint32_t px = rgba[i];
+    unsigned a = px >> 24;
+    auto un = [&](unsigned c) { return a ? static_cast<unsigned char>(std::min(255u, (c * 255 + a / 2) / a)) : 0; };
+    straight[i * 4] = un(px & 0xFF);
+    straight[i * 4 + 1] = un((px >> 8) & 0xFF);
+    straight[i * 4 + 2] = un((px >> 16) & 0xFF);
+    straight[i * 4 + 3] = static_cast<unsigned char>(a);
+  }
+  return stbi_write_png(path.c_str(), width, height, 4, straight.data(), width * 4) != 0;
+}
+
+namespace {
+
+struct Reader {
+  engine::Bytes bytes;
+  std::size_t pos = 0;
+};
+
+std::size_t readFn(void* out, std::size_t size, std::size_t count, void* src) {
+  auto* r = static_cast<Reader*>(src);
+  std::size_t n = std::min(size * count, r->bytes.size() - r->pos);
+  std::memcpy(out, r->bytes.data() + r->pos, n);
+  r->pos += n;
+  return size ? n / size : 0;
+}
+
+int seekFn(void* src, ogg_int64_t offset, int whence) {
+  auto* r = static_cast<Reader*>(src);
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
+                                          : static_cast<ogg_int64_t>(r->bytes.size());
+  ogg_int64_t to = base + offset;
+  if (to < 0 || to > static_cast<ogg_int64_t>(r->bytes.size())) return -1;
+  r->pos = static_cast<std::size_t>(to);
+  return 0;
+}
+
+long tellFn(void* src) { return static_cast<long>(static_cast<Reader*>(src)->pos); }
+
+}  // namespace
+
+std::shared_ptr<engine::Sound> decodeOgg(engine::Bytes bytes) {
+  Reader reader{bytes};
+  OggVorbis_File vf;
+  ov_callbacks cb{readFn, seekFn, nullptr, tellFn};
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, cb) != 0) return nullptr;
+  vorbis_info* info = ov_info(&vf, -1);
+  int channels = info ? info->channels : 0;
+  long rate = info ? info->rate : 0;
+  if (channels < 1 || rate <= 0) {
+    ov_clear(&vf);
+    return nullptr;
+  }
+  std::vector<float> stereo;
+  ogg_int64_t total = ov_pcm_total(&vf, -1);
+  if (total > 0) stereo.reserve(static_cast<std::size_t>(total) * 2);
+  int section = 0;
+  for (;;) {
+    float** pcm = nullptr;
+    long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == OV_HOLE) continue;
+    if (n <= 0) break;
+    for (long i = 0; i < n; ++i) {
+      float l = pcm[0][i], r = channels > 1 ? pcm[1][i] : l;
+      stereo.push_back(l);
+      stereo.push_back(r);
+    }
+  }
+  ov_clear(&vf);
+  auto sound = std::make_shared<engine::Sound>();
+  if (rate == engine::Sound::rate) {
+    sound->samples = std::move(stereo);
+    return sound;
+  }
+  // Other rates are brought to the mixer's by linear interpolation.
+  std::size_t inFrames = stereo.size() / 2;
+  std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) * engine::Sound::rate / rate);
+  sound->samples.resize(outFrames * 2);
+  for (std::size_t i = 0; i < outFrames; ++i) {
+    double at = static_cast<double>(i) * rate / engine::Sound::rate;
+    std::size_t a = static_cast<std::size_t>(at);
+    std::size_t b = std::min(a + 1, inFrames - 1);
+    float t = static_cast<float>(at - a);
+    for (int c = 0; c < 2; ++c) sound->samples[i * 2 + c] = stereo[a * 2 + c] * (1 - t) + stereo[b * 2 + c] * t;
+  }
+  return sound;
+}
+
+}  // namespace platform

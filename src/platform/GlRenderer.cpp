@@ -1,0 +1,484 @@
+#include "platform/GlRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Decoders.hpp"
+
+namespace platform {
+
+namespace {
+
+class GlTexture final : public engine::TextureSource {
+ public:
+  GlTexture(int w, int h, GLuint id) : TextureSource(w, h), id(id) {}
+  ~GlTexture() override { glDeleteTextures(1, &id); }
+  GLuint id;
+};
+
+GLuint textureId(const engine::TextureSource* t) {
+  auto* gl = dynamic_cast<const GlTexture*>(t);
+  return gl ? gl->id : 0;
+}
+
+GLuint makeTexture(int w, int h, const void* pixels, GLint filter) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+constexpr const char* vertexShader = R"(
+attribute vec2 aPos;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec4 uProj;
+uniform vec2 uTexel;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  vUv = aUv * uTexel;
+  vColor = aColor.bgra;
+  gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
+})";
+
+constexpr const char* spriteShader = R"(
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+uniform sampler2D uTex;
+void main() { gl_FragColor = texture2D(uTex, vUv) * vColor; })";
+
+constexpr const char* colorMatrixShader = R"(
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+uniform sampler2D uTex;
+uniform mat4 uMatrix;
+uniform vec4 uOffset;
+void main() {
+  vec4 c = texture2D(uTex, vUv);
+  vec4 straight = c.a > 0.0 ? vec4(c.rgb / c.a, c.a) : vec4(0.0);
+  vec4 r = clamp(uMatrix * straight + uOffset, 0.0, 1.0);
+  gl_FragColor = vec4(r.rgb * r.a, r.a) * vColor.a;
+})";
+
+constexpr const char* glowShader = R"(
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uGlow;
+uniform vec2 uStep;
+uniform float uStrength;
+void main() {
+  float sum = 0.0;
+  float weights = 0.0;
+  for (int i = -3; i <= 3; i++) {
+    for (int j = -3; j <= 3; j++) {
+      float w = exp(-float(i * i + j * j) / 4.5);
+      sum += texture2D(uTex, vUv + vec2(float(i), float(j)) * uStep).a * w;
+      weights += w;
+    }
+  }
+  float a = clamp(sum / weights * uStrength, 0.0, 1.0);
+  gl_FragColor = uGlow * a * vColor.a;
+})";
+
+GLuint compile(GLenum type, const char* source) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("shader: ") + log);
+  }
+  return s;
+}
+
+}  // namespace
+
+struct GlRenderer::Program {
+  GLuint id = 0;
+  GLint proj = -1, texel = -1, tex = -1, matrix = -1, offset = -1, glow = -1, step = -1, strength = -1;
+
+  explicit Program(const char* fragment) {
+    id = glCreateProgram();
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexShader), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glBindAttribLocation(id, 0, "aPos");
+    glBindAttribLocation(id, 1, "aUv");
+    glBindAttribLocation(id, 2, "aColor");
+    glLinkProgram(id);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) throw std::runtime_error("shader program does not link");
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    proj = glGetUniformLocation(id, "uProj");
+    texel = glGetUniformLocation(id, "uTexel");
+    tex = glGetUniformLocation(id, "uTex");
+    matrix = glGetUniformLocation(id, "uMatrix");
+    offset = glGetUniformLocation(id, "uOffset");
+    glow = glGetUniformLocation(id, "uGlow");
+    step = glGetUniformLocation(id, "uStep");
+    strength = glGetUniformLocation(id, "uStrength");
+  }
+  ~Program() { glDeleteProgram(id); }
+};
+
+GlRenderer::GlRenderer(const engine::AssetSource& assets, float stageWidth, float stageHeight, float artWidth,
+                       float artHeight)
+    : assets_(assets), stageWidth_(stageWidth), stageHeight_(stageHeight), artWidth_(artWidth), artHeight_(artHeight) {
+  sprite_ = std::make_unique<Program>(spriteShader);
+  colorMatrix_ = std::make_unique<Program>(colorMatrixShader);
+  glow_ = std::make_unique<Program>(glowShader);
+  std::uint32_t white = 0xFFFFFFFF;
+  white_ = makeTexture(1, 1, &white, GL_NEAREST);
+  glGenBuffers(1, &buffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  vertices_.reserve(4096);
+  indices_.reserve(8192);
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& t : pool_) release(t), glDeleteFramebuffers(1, &t.framebuffer), glDeleteTextures(1, &t.texture);
+  if (scene_.framebuffer) glDeleteFramebuffers(1, &scene_.framebuffer), glDeleteTextures(1, &scene_.texture);
+  glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &buffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+std::shared_ptr<engine::TextureSource> GlRenderer::load(std::string_view assetPath) {
+  auto bytes = assets_.bytes(assetPath);
+  if (!bytes) throw std::runtime_error("no packaged picture " + std::string(assetPath));
+  auto picture = decodePicture(*bytes);
+  if (!picture) throw std::runtime_error("cannot decode " + std::string(assetPath));
+  auto t = fromPixels(picture->width, picture->height, picture->rgba);
+  t->opaque = picture->opaque;
+  return t;
+}
+
+std::shared_ptr<engine::TextureSource> GlRenderer::fromPixels(int width, int height,
+                                                              std::span<const std::uint32_t> rgba) {
+  flush();
+  GLuint id = makeTexture(width, height,
+                          rgba.size() >= static_cast<std::size_t>(width) * height ? rgba.data() : nullptr, GL_NEAREST);
+  return std::make_shared<GlTexture>(width, height, id);
+}
+
+float GlRenderer::pixelsPerUnit() const { return ppu_; }
+
+void GlRenderer::useTarget(GLuint framebuffer, int width, int height, const engine::Rect& area) {
+  framebuffer_ = framebuffer;
+  targetWidth_ = width;
+  targetHeight_ = height;
+  targetArea_ = area;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void GlRenderer::beginFrame(int windowWidth, int windowHeight, const engine::Rect& viewport) {
+  windowWidth_ = windowWidth;
+  windowHeight_ = windowHeight;
+  viewport_ = viewport;
+  drawCalls_ = 0;
+  currentBlend_ = -1;
+  // Whole pixels per art texel: exact when the viewport is such a multiple, else the next one up.
+  float kx = viewport.width / artWidth_, ky = viewport.height / artHeight_;
+  int k = std::max(1, static_cast<int>(std::ceil(std::max(kx, ky) - 1e-4f)));
+  direct_ = std::abs(kx - k) < 1e-4f && std::abs(ky - k) < 1e-4f && viewport.x == std::floor(viewport.x) &&
+            viewport.y == std::floor(viewport.y);
+  scale_ = k;
+  ppu_ = k * artWidth_ / stageWidth_;
+  engine::Rect stage{0, 0, stageWidth_, stageHeight_};
+  if (direct_) {
+    useTarget(0, windowWidth, windowHeight, stage);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(windowHeight - viewport.y - viewport.height),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+    targetWidth_ = static_cast<int>(viewport.width);
+    targetHeight_ = static_cast<int>(viewport.height);
+    return;
+  }
+  int sw = static_cast<int>(artWidth_) * k, sh = static_cast<int>(artHeight_) * k;
+  if (scene_.width != sw || scene_.height != sh) {
+    if (scene_.framebuffer) glDeleteFramebuffers(1, &scene_.framebuffer), glDeleteTextures(1, &scene_.texture);
+    scene_.texture = makeTexture(sw, sh, nullptr, GL_LINEAR);
+    glGenFramebuffers(1, &scene_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.texture, 0);
+    scene_.width = sw;
+    scene_.height = sh;
+  }
+  useTarget(scene_.framebuffer, sw, sh, stage);
+  glViewport(0, 0, sw, sh);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::endFrame() {
+  flush();
+  if (!direct_) {
+    useTarget(0, windowWidth_, windowHeight_,
+              {0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The stage's picture, smoothed onto the viewport.
+    GlTexture scene(scene_.width, scene_.height, scene_.texture);
+    scene.opaque = true;
+    float w = static_cast<float>(scene_.width), h = static_cast<float>(scene_.height);
+    const auto& v = viewport_;
+    engine::Vertex quad[4] = {{v.x, v.y, 0, h, 0xFFFFFFFF},
+                              {v.right(), v.y, w, h, 0xFFFFFFFF},
+                              {v.x, v.bottom(), 0, 0, 0xFFFFFFFF},
+                              {v.right(), v.bottom(), w, 0, 0xFFFFFFFF}};
+    drawQuad(&scene, quad, engine::BlendMode::Normal);
+    flush();
+    scene.id = 0;  // owned by scene_
+  }
+  lastDrawCalls_ = drawCalls_;
+}
+
+std::vector<std::uint32_t> GlRenderer::readStage(int& width, int& height) {
+  flush();
+  GLint x = 0, y = 0;
+  if (direct_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    width = static_cast<int>(viewport_.width);
+    height = static_cast<int>(viewport_.height);
+    x = static_cast<GLint>(viewport_.x);
+    y = static_cast<GLint>(windowHeight_ - viewport_.y - viewport_.height);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+    width = scene_.width;
+    height = scene_.height;
+  }
+  std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  std::vector<std::uint32_t> out(rows.size());
+  for (int r = 0; r < height; ++r) {
+    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(height - 1 - r) * width, width,
+                out.begin() + static_cast<std::ptrdiff_t>(r) * width);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  return out;
+}
+
+void GlRenderer::setBlend(engine::BlendMode mode, bool opaque) {
+  int key = opaque && mode == engine::BlendMode::Normal ? 0 : static_cast<int>(mode) + 1;
+  if (key == currentBlend_) return;
+  currentBlend_ = key;
+  if (key == 0) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  switch (mode) {
+    case engine::BlendMode::Add:
+      glBlendFunc(GL_ONE, GL_ONE);
+      break;
+    case engine::BlendMode::Multiply:
+      glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case engine::BlendMode::Screen:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+      break;
+    default:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+  }
+}
+
+void GlRenderer::drawTriangles(const engine::TextureSource* texture, std::span<const engine::Vertex> vertices,
+                               std::span<const std::uint16_t> indices, engine::BlendMode mode) {
+  if (vertices.empty() || indices.empty()) return;
+  if (mode == engine::BlendMode::Auto) mode = engine::BlendMode::Normal;
+  bool opaque = texture && texture->opaque;
+  for (std::size_t i = 0; opaque && i < vertices.size(); ++i) opaque = (vertices[i].color >> 24) == 0xFF;
+  if (texture != batchTexture_ || mode != batchMode_ || opaque != batchOpaque_ ||
+      vertices_.size() + vertices.size() > 65535) {
+    flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    batchOpaque_ = opaque;
+  }
+  auto base = static_cast<std::uint16_t>(vertices_.size());
+  for (auto& v : vertices) vertices_.push_back({v.x, v.y, v.u, v.v, v.color});
+  for (auto i : indices) indices_.push_back(static_cast<std::uint16_t>(base + i));
+}
+
+void GlRenderer::flush() {
+  if (indices_.empty()) return;
+  glUseProgram(sprite_->id);
+  const engine::Rect& a = targetArea_;
+  float sx = 2 / a.width, sy = -2 / a.height;
+  glUniform4f(sprite_->proj, sx, sy, -1 - a.x * sx, 1 - a.y * sy);
+  GLuint tex = batchTexture_ ? textureId(batchTexture_) : white_;
+  float tw = batchTexture_ ? static_cast<float>(batchTexture_->width()) : 1;
+  float th = batchTexture_ ? static_cast<float>(batchTexture_->height()) : 1;
+  glUniform2f(sprite_->texel, 1 / tw, 1 / th);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
+  glUniform1i(sprite_->tex, 0);
+  setBlend(batchMode_, batchOpaque_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
+               indices_.data(), GL_STREAM_DRAW);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), reinterpret_cast<void*>(4 * sizeof(float)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+GlRenderer::Target GlRenderer::acquire(int width, int height) {
+  for (std::size_t i = 0; i < pool_.size(); ++i) {
+    if (pool_[i].width == width && pool_[i].height == height) {
+      Target t = pool_[i];
+      pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(i));
+      return t;
+    }
+  }
+  Target t;
+  t.width = width;
+  t.height = height;
+  t.texture = makeTexture(width, height, nullptr, GL_NEAREST);
+  glGenFramebuffers(1, &t.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+  return t;
+}
+
+void GlRenderer::release(Target t) {
+  if (!t.framebuffer) return;
+  // Keep a few targets for the next frame; more would only hold memory.
+  if (pool_.size() >= 8) {
+    glDeleteFramebuffers(1, &pool_.front().framebuffer);
+    glDeleteTextures(1, &pool_.front().texture);
+    pool_.erase(pool_.begin());
+  }
+  pool_.push_back(t);
+}
+
+void GlRenderer::pushFilter(const engine::Filter& filter, const engine::Rect& area, engine::BlendMode mode) {
+  flush();
+  engine::Rect a = area;
+  if (filter.kind() == engine::Filter::Kind::Glow) {
+    float margin = static_cast<const engine::GlowFilter&>(filter).blur * 3 + 2;
+    a = {a.x - margin, a.y - margin, a.width + 2 * margin, a.height + 2 * margin};
+  }
+  // Onto whole pixels of the current target, and no larger than it.
+  const engine::Rect& t = targetArea_;
+  float l = std::max(a.x, t.x), top = std::max(a.y, t.y);
+  float r = std::min(a.right(), t.right()), b = std::min(a.bottom(), t.bottom());
+  float px0 = std::floor((l - t.x) * ppu_), py0 = std::floor((top - t.y) * ppu_);
+  float px1 = std::ceil((r - t.x) * ppu_), py1 = std::ceil((b - t.y) * ppu_);
+  int w = std::max(1, static_cast<int>(px1 - px0)), h = std::max(1, static_cast<int>(py1 - py0));
+  Layer layer{&filter,       {t.x + px0 / ppu_, t.y + py0 / ppu_, w / ppu_, h / ppu_},
+              mode,          acquire(w, h),
+              targetArea_,   targetWidth_,
+              targetHeight_, framebuffer_};
+  useTarget(layer.target.framebuffer, w, h, layer.area);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  layers_.push_back(layer);
+}
+
+void GlRenderer::popFilter() {
+  if (layers_.empty()) return;
+  flush();
+  Layer layer = layers_.back();
+  layers_.pop_back();
+  useTarget(layer.parentFramebuffer, layer.parentWidth, layer.parentHeight, layer.parentArea);
+  if (layer.parentFramebuffer == 0 && direct_) {
+    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(windowHeight_ - viewport_.y - viewport_.height),
+               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+  } else {
+    glViewport(0, 0, layer.parentWidth, layer.parentHeight);
+  }
+  drawLayer(layer);
+  release(layer.target);
+}
+
+void GlRenderer::drawLayer(const Layer& layer) {
+  const engine::Rect& a = layer.area;
+  float w = static_cast<float>(layer.target.width), h = static_cast<float>(layer.target.height);
+  GpuVertex quad[4] = {{a.x, a.y, 0, h, 0xFFFFFFFF},
+                       {a.right(), a.y, w, h, 0xFFFFFFFF},
+                       {a.x, a.bottom(), 0, 0, 0xFFFFFFFF},
+                       {a.right(), a.bottom(), w, 0, 0xFFFFFFFF}};
+  static constexpr std::uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
+  auto draw = [&](Program& p) {
+    glUseProgram(p.id);
+    const engine::Rect& t = targetArea_;
+    float sx = 2 / t.width, sy = -2 / t.height;
+    glUniform4f(p.proj, sx, sy, -1 - t.x * sx, 1 - t.y * sy);
+    glUniform2f(p.texel, 1 / w, 1 / h);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layer.target.texture);
+    glUniform1i(p.tex, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+  };
+  setBlend(layer.mode, false);
+  if (layer.filter->kind() == engine::Filter::Kind::ColorMatrix) {
+    const auto& m = static_cast<const engine::ColorMatrixFilter*>(layer.filter)->matrix();
+    GLfloat cols[16];
+    for (int row = 0; row < 4; ++row) {
+      for (int col = 0; col < 4; ++col) cols[col * 4 + row] = m[row * 5 + col];
+    }
+    glUseProgram(colorMatrix_->id);
+    glUniformMatrix4fv(colorMatrix_->matrix, 1, GL_FALSE, cols);
+    glUniform4f(colorMatrix_->offset, m[4], m[9], m[14], m[19]);
+    draw(*colorMatrix_);
+    return;
+  }
+  const auto& g = *static_cast<const engine::GlowFilter*>(layer.filter);
+  float r = ((g.color >> 16) & 0xFF) / 255.0f, gg = ((g.color >> 8) & 0xFF) / 255.0f, b = (g.color & 0xFF) / 255.0f;
+  glUseProgram(glow_->id);
+  glUniform4f(glow_->glow, r, gg, b, 1);
+  float stepPx = std::max(g.blur * ppu_ / 3, 0.5f);
+  glUniform2f(glow_->step, stepPx / w, stepPx / h);
+  glUniform1f(glow_->strength, g.strength);
+  draw(*glow_);
+  draw(*sprite_);
+}
+
+}  // namespace platform
