@@ -114,7 +114,8 @@ void fillTexts(TextStrings& t) {
   t.NARRADOR_LOSE1 =
       "Brodek went home proud of having let himself be beaten, as only he knows how.\n\nHis defeat taught everyone a "
       "masterclass in humility.";
-  t.NARRADOR_LOSE2 = "\nThere was no need to fight any more: the whole world had seen the Master's infinite goodness.";
+  t.NARRADOR_LOSE2 =
+      "\nThere was no need to fight any more: the whole world had seen, at long last, the Master's infinite goodness.";
   t.END_WIN1 = "Brodek proved to the whole world that he is the most important and humble figure in history.";
   t.END_WIN2 = "Even so, he did not attend the ceremony of his own famous seal of quality.";
   t.END_WIN3 = "He stayed at work in his office, because to him the true prize is to keep working from humility.";

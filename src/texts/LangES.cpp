@@ -115,7 +115,8 @@ void fillTexts(TextStrings& t) {
   t.NARRADOR_LOSE1 =
       "Brodek volvió a casa orgulloso de haberse dejado ganar, como solo él sabe hacerlo.\n\nSu derrota fue para todos "
       "una lección magistral de humildad.";
-  t.NARRADOR_LOSE2 = "\nYa no hacía falta pelear más: el mundo entero había visto la infinita bondad del Maestro.";
+  t.NARRADOR_LOSE2 =
+      "\nYa no hacía falta pelear más: el mundo entero había podido contemplar la infinita bondad del Maestro.";
   t.END_WIN1 = "Brodek demostró al mundo entero que es la figura más importante y más humilde de toda la historia.";
   t.END_WIN2 = "Sin embargo, no acudió a la ceremonia de entrega de su famoso sello de calidad.";
   t.END_WIN3 =

@@ -100,6 +100,13 @@ TEST(TextTables, UnlockablesAgreeInEveryKeyAndNumber) {
   EXPECT_EQ(es.at("maestriaRound28").reward, "5000 ZOVOZEVADO");
   EXPECT_EQ(en.at("coleccion2").reward, "1250 ZOVOZEVADO");
   for (std::string_view skin : kSkinList) EXPECT_NE(es.find("Win" + std::string(skin)), nullptr) << skin;
+  // Descriptions name things as the game shows them elsewhere.
+  for (const LangTable* table : {&languages().es, &languages().en}) {
+    const auto& rows = table->desbloqueablesList;
+    EXPECT_NE(rows.at("RealPutoAmo").description.find(table->DIFICULTAD_PUTO_AMO), std::string::npos);
+    EXPECT_NE(rows.at("logroSkinTanga").description.find("Brode∞"), std::string::npos);
+    EXPECT_NE(rows.at("WinSkinTransform").description.find("Brode∞"), std::string::npos);
+  }
 }
 
 TEST(TextTables, MasteriesShareTiersPricesAndGroups) {
