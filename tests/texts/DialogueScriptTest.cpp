@@ -254,8 +254,10 @@ TEST(DialogueScript, WalkingEverySetShowsEachLineInOrderAndEndsAfterTheLast) {
     DialogueWalk talk(script(language, stage)->record, scene, set);
     std::vector<int> shown;
     for (int taps = 0; !talk.ended() && taps < 20; ++taps) {
-      shown.push_back(talk.position());
-      EXPECT_EQ(talk.text(), written[talk.position() - 1]);
+      int at = talk.position();
+      ASSERT_TRUE(at >= 1 && at <= static_cast<int>(written.size())) << "shows position " << at;
+      shown.push_back(at);
+      EXPECT_EQ(talk.text(), written[at - 1]);
       talk.tap();
     }
     EXPECT_EQ(shown, expected);
