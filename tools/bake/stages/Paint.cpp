@@ -121,8 +121,8 @@ void Path::trace(cairo_t* cr) const {
   }
 }
 
-Canvas::Canvas(int w, int h, double ox, double oy) : w_(w), h_(h), ox_(ox), oy_(oy) {
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+Canvas::Canvas(int w, int h, double ox, double oy, bool transparent) : w_(w), h_(h), ox_(ox), oy_(oy) {
+  surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
   cr_ = cairo_create(surface_);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
@@ -206,6 +206,26 @@ void Canvas::clip(const Path& p) {
 void Canvas::save() { cairo_save(cr_); }
 void Canvas::restore() { cairo_restore(cr_); }
 void Canvas::additive(bool on) { cairo_set_operator(cr_, on ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER); }
+
+void Canvas::inkOutline(Rgb ink, double threshold) {
+  cairo_surface_flush(surface_);
+  auto* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  const int limit = static_cast<int>(threshold * 255);
+  auto solid = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w_ && y < h_ && data[y * stride + x * 4 + 3] > limit;
+  };
+  std::vector<std::pair<int, int>> ring;
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x)
+      if (!solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
+        ring.push_back({x, y});
+  for (auto [x, y] : ring) {
+    auto* p = data + y * stride + x * 4;
+    p[0] = std::uint8_t(ink.b * 255), p[1] = std::uint8_t(ink.g * 255), p[2] = std::uint8_t(ink.r * 255), p[3] = 255;
+  }
+  cairo_surface_mark_dirty(surface_);
+}
 
 void Canvas::writePng(const std::filesystem::path& file) {
   cairo_surface_flush(surface_);

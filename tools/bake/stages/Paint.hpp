@@ -65,7 +65,8 @@ struct Stop {
 
 class Canvas {
  public:
-  Canvas(int width, int height, double originX, double originY);
+  // Opaque pictures are RGB; sprites (`transparent`) start clear and keep their alpha.
+  Canvas(int width, int height, double originX, double originY, bool transparent = false);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -91,6 +92,11 @@ class Canvas {
 
   // The pixel finish: a faint checker and a shared palette, then a PNG.
   void finish(int colours);
+  // Rings every clear texel that touches an opaque one (alpha above `threshold`) with `ink`: the sprite outline.
+  void inkOutline(Rgb ink, double threshold = 0.5);
+  cairo_surface_t* surface() { return surface_; }
+  int width() const { return w_; }
+  int height() const { return h_; }
   void writePng(const std::filesystem::path& file);
   cairo_t* cr() { return cr_; }
 

@@ -1,0 +1,74 @@
+#include "Opponents.hpp"
+
+#include "Projectiles.hpp"
+#include "Sheet.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+
+namespace bake::opponents {
+
+namespace {
+
+struct Member {
+  std::string atlas;
+  std::function<std::vector<Sprite>(const Palette&)> extras;  // the stage's projectile or crowd
+};
+
+const std::vector<Member>& members() {
+  static const std::vector<Member> table = {
+      {"Tarvil", nullptr},
+      {"Kranzer", gasCloud},
+      {"Nefira",
+       [](const Palette& k) {
+         auto out = followers(k);
+         auto items = thrownItems(k);
+         out.insert(out.end(), items.begin(), items.end());
+         return out;
+       }},
+      {"Orvano", dove},
+      {"DanKorvel", nullptr},
+      {"Br0dek", nullptr},
+      {"Kedorb", claw},
+  };
+  return table;
+}
+
+// Where each projectile hurts, in its canvas: the gas box by its frame table (top of the clip at y -10, box 120
+// high and centred), the claw's live box on its two strike frames.
+Boxes projectileBoxes() {
+  Boxes b;
+  const double gasW[] = {10, 30, 30, 40, 40, 50, 50, 50, 50, 40, 40, 30, 30, 0};
+  const double gasY[] = {30, 50, 50, 80, 80, 130, 130, 130, 130, 130, 130, 130, 130, 10};
+  for (int f = 0; f < 14; ++f) {
+    char name[32];
+    std::snprintf(name, sizeof name, "kranzer-gasball_%02d", f);
+    if (gasW[f] > 0) b[name] = {{55 - gasW[f] / 2, gasY[f] + 10 - 120, gasW[f], 120, true}};
+  }
+  b["brodek_fireball_04"] = {{55, 40, 30, 20, true}};
+  b["brodek_fireball_09"] = {{55, 40, 30, 20, true}};
+  return b;
+}
+
+}  // namespace
+
+void bakeOpponents(const std::filesystem::path& root, const std::vector<std::string>& only) {
+  for (const auto& name : only)
+    if (std::none_of(members().begin(), members().end(), [&](const Member& m) { return m.atlas == name; }))
+      throw std::runtime_error("no opponent atlas called " + name);
+  const auto projectiles = Palette::load(root / "art/opponents/projectiles.json");
+  for (const auto& m : members()) {
+    if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
+    std::vector<Sprite> sprites;
+    if (m.extras) sprites = m.extras(projectiles);
+    if (sprites.empty()) continue;
+    writeAtlas(root / "assets/atlases", m.atlas, sprites);
+    contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + ".png"), sprites, projectileBoxes());
+    std::cout << "atlas " << m.atlas << ": " << sprites.size() << " frames\n";
+  }
+}
+
+}  // namespace bake::opponents

@@ -1,0 +1,61 @@
+#include "Sheet.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bake::opponents {
+
+void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& sprites, const Boxes& boxes) {
+  const int pad = 6, label = 12, maxWidth = 1400, zoom = 2;
+  // Lay the frames out left to right, wrapping before the sheet gets too wide.
+  struct Place {
+    int x, y;
+  };
+  std::vector<Place> at;
+  int x = pad, y = pad, row = 0, width = 0;
+  for (const auto& s : sprites) {
+    const int w = s.canvas->width() * zoom, h = s.canvas->height() * zoom + label;
+    if (x + w + pad > maxWidth && x > pad) x = pad, y += row + pad, row = 0;
+    at.push_back({x, y});
+    x += w + pad;
+    row = std::max(row, h);
+    width = std::max(width, x);
+  }
+  auto* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1), y + row + pad);
+  auto* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 0.36, 0.3, 0.44);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 9);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const auto& s = sprites[i];
+    const double fx = at[i].x, fy = at[i].y + label;
+    cairo_set_source_rgb(cr, 0.3, 0.25, 0.38);
+    cairo_rectangle(cr, fx, fy, s.canvas->width() * zoom, s.canvas->height() * zoom);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, fx, fy);
+    cairo_scale(cr, zoom, zoom);
+    cairo_set_source_surface(cr, s.canvas->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    if (auto it = boxes.find(s.name); it != boxes.end())
+      for (const auto& b : it->second) {
+        cairo_set_source_rgba(cr, b.attack ? 1 : 0.3, b.attack ? 0.2 : 1, 0.3, 0.9);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, fx + b.x * zoom + 0.5, fy + b.y * zoom + 0.5, b.w * zoom - 1, b.h * zoom - 1);
+        cairo_stroke(cr);
+      }
+    cairo_set_source_rgb(cr, 1, 0.95, 0.85);
+    cairo_move_to(cr, at[i].x, at[i].y + 9);
+    cairo_show_text(cr, s.name.c_str());
+  }
+  cairo_destroy(cr);
+  std::filesystem::create_directories(file.parent_path());
+  if (cairo_surface_write_to_png(sheet, file.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + file.string());
+  cairo_surface_destroy(sheet);
+}
+
+}  // namespace bake::opponents
