@@ -33,7 +33,8 @@ Startup::Startup(engine::Platform& platform)
   framework_.start();
 }
 
-Startup::~Startup() = default;
+// The screens hold on to the sound player and the registry, so the tree goes first, while all of them still exist.
+Startup::~Startup() { framework_.setRoot(nullptr); }
 
 void Startup::resize(engine::ScreenSize full, engine::ScreenSize usable) {
   viewport_ = viewportFor(full, usable);
