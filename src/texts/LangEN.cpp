@@ -131,11 +131,12 @@ void fillTexts(TextStrings& t) {
 
 void fillIntro(IntroRecord& r) {
   r.fraseIntro1 = "Ahem.";
-  r.fraseIntro2 = "I am Brodek, the humblest man who ever lived, as everybody already knows.";
+  r.fraseIntro2 = "I am Brodek, the humblest man who ever lived, as you all know only too well.";
   r.fraseIntro3 =
-      "For years I have handed out the Vantor to whoever came first in their field, across the whole of human history.";
-  r.fraseIntro4 = "But I just read the list again and my name is nowhere on it. A clerical error, surely.";
-  r.fraseIntro5 = "Time to fix it. With slaps.";
+      "For years I have handed out the Vantor to whoever came first in their field, all across the whole of our "
+      "history.";
+  r.fraseIntro4 = "But I just read the list again and my name is nowhere on it. A clerical error, I'm sure.";
+  r.fraseIntro5 = "Time to fix it. With my slaps.";
   r.costumeLines = {
       "",  // SkinBrodek: his own look has no line
       "I shall travel as Professor Quenzo: if they will not give me first place nicely, I will explain it with chalk "

@@ -133,11 +133,11 @@ void fillTexts(TextStrings& t) {
 
 void fillIntro(IntroRecord& r) {
   r.fraseIntro1 = "¡Hola! ";
-  r.fraseIntro2 = "Soy Brodek, el hombre más humilde del mundo, como ya sabe todo el mundo. ";
+  r.fraseIntro2 = "Soy Brodek, el hombre más humilde del mundo, como todos sabréis ya. ";
   r.fraseIntro3 =
-      "Durante años he entregado el Vantor a quien quedó primero en su campo, a lo largo de toda la historia humana. ";
-  r.fraseIntro4 = "Pero acabo de repasar la lista y mi nombre no aparece por ningún lado. Un despiste, seguro. ";
-  r.fraseIntro5 = "¡Lo arreglaré a bofetadas! ";
+      "Durante años he ido entregando el Vantor a quien quedó primero en su campo a lo largo de toda la historia. ";
+  r.fraseIntro4 = "Pero acabo de repasar la lista y mi nombre no aparece por ningún sitio. Será un despiste, seguro. ";
+  r.fraseIntro5 = "¡Lo arreglo a bofetadas! ";
   r.costumeLines = {
       "",  // SkinBrodek: his own look has no line
       "Viajaré como el catedrático Quenzo: si no me dan el primer puesto por las buenas, se lo explicaré con tiza y "

@@ -72,9 +72,23 @@ TEST(TextTables, IntroRecordHasTheOpeningAndEveryCostumeButTheHerosOwn) {
       EXPECT_GE(intro.costumeLine(skin)->size(), 80u) << skin;
     }
   }
-  // Spanish lines close with a blank so that the last word, too, is typed as dots first; English ones do not.
-  EXPECT_EQ(languages().es.textosIntro.fraseIntro1.back(), ' ');
-  EXPECT_NE(languages().en.textosIntro.fraseIntro1.back(), ' ');
+  // Spanish lines close with a blank so that the last word, too, is typed as dots first; English ones do not,
+  // but for one.
+  for (const LangTable* table : {&languages().es, &languages().en}) {
+    const IntroRecord& intro = table->textosIntro;
+    std::vector<std::pair<std::string_view, const std::string*>> lines{{"1", &intro.fraseIntro1},
+                                                                       {"2", &intro.fraseIntro2},
+                                                                       {"3", &intro.fraseIntro3},
+                                                                       {"4", &intro.fraseIntro4},
+                                                                       {"5", &intro.fraseIntro5}};
+    for (std::size_t i = 1; i < kSkinList.size(); ++i) lines.emplace_back(kSkinList[i], &intro.costumeLines[i]);
+    for (auto [name, line] : lines) {
+      bool closed = line->back() == ' ';
+      bool expected = table == &languages().es || name == "SkinRiruraduz";
+      EXPECT_EQ(closed, expected) << name;
+      EXPECT_FALSE(line->ends_with("  ")) << name;
+    }
+  }
 }
 
 TEST(TextTables, UnlockablesAgreeInEveryKeyAndNumber) {
