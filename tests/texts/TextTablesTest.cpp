@@ -12,6 +12,10 @@ struct Languages {
   LangTable en = makeLangEN();
 };
 
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 const Languages& languages() {
   static const Languages tables;
   return tables;
@@ -159,6 +163,10 @@ TEST(TextTables, CostumesShareSheetAndPrice) {
     EXPECT_EQ(es[i].atlas, en[i].atlas) << kSkinList[i];
     EXPECT_EQ(es[i].unlock, en[i].unlock) << kSkinList[i];
     EXPECT_FALSE(es[i].name.empty() || en[i].name.empty() || es[i].description.empty() || en[i].description.empty());
+  }
+  for (std::size_t i = 0; i < es.size(); ++i) {
+    EXPECT_TRUE(characters(es[i].description) >= 42 && characters(es[i].description) <= 65) << kSkinList[i];
+    EXPECT_TRUE(characters(en[i].description) >= 33 && characters(en[i].description) <= 62) << kSkinList[i];
   }
   EXPECT_EQ(es[19].atlas, "getAtlas");
   EXPECT_EQ(es[6].name, "COCINERO BRODEK");
