@@ -182,8 +182,8 @@ TEST(TextTables, TipsAboutTheTransformationComeLast) {
       bool namesTransformed = tip.find("Brode∞") != std::string::npos;
       EXPECT_EQ(namesTransformed, i >= 9) << i;
       EXPECT_EQ(tip.find_first_of("<>&\n"), std::string::npos) << i;
-      EXPECT_GE(tip.size(), 60u) << i;
-      EXPECT_LE(tip.size(), 130u + 10) << i;  // bytes: accents take two
+      EXPECT_GE(characters(tip), 60u) << i;
+      EXPECT_LE(characters(tip), 130u) << i;
     }
     ASSERT_EQ(table->gameModes.size(), 3u);
   }
