@@ -102,22 +102,63 @@ Path Path::mapped(double dx, double dy, double sx, double sy, double deg) const 
   return out;
 }
 
+// Every closed outline is traced counter-clockwise, so that overlapping shapes of one fill add up instead of
+// cancelling under the winding rule, whichever way they were drawn or mirrored.
 void Path::trace(cairo_t* cr) const {
-  for (const auto& m : cmds_) {
-    switch (m.op) {
-      case Op::Move:
-        cairo_move_to(cr, m.a.x, m.a.y);
-        break;
-      case Op::Line:
-        cairo_line_to(cr, m.a.x, m.a.y);
-        break;
-      case Op::Cubic:
-        cairo_curve_to(cr, m.a.x, m.a.y, m.b.x, m.b.y, m.c.x, m.c.y);
-        break;
-      case Op::Close:
-        cairo_close_path(cr);
-        break;
+  std::size_t i = 0;
+  while (i < cmds_.size()) {
+    std::size_t end = i + 1;
+    while (end < cmds_.size() && cmds_[end].op != Op::Move) ++end;
+    double area = 0;
+    Pt prev = cmds_[i].a;
+    for (std::size_t j = i + 1; j < end; ++j) {
+      const auto& m = cmds_[j];
+      if (m.op == Op::Close) continue;
+      const Pt to = m.op == Op::Cubic ? m.c : m.a;
+      for (Pt q : m.op == Op::Cubic ? std::vector<Pt>{m.a, m.b, m.c} : std::vector<Pt>{m.a}) {
+        area += prev.x * q.y - q.x * prev.y;
+        prev = q;
+      }
+      prev = to;
     }
+    area += prev.x * cmds_[i].a.y - cmds_[i].a.x * prev.y;
+    const bool closed = cmds_[end - 1].op == Op::Close;
+    if (area >= 0 || !closed) {
+      for (std::size_t j = i; j < end; ++j) {
+        const auto& m = cmds_[j];
+        switch (m.op) {
+          case Op::Move:
+            cairo_move_to(cr, m.a.x, m.a.y);
+            break;
+          case Op::Line:
+            cairo_line_to(cr, m.a.x, m.a.y);
+            break;
+          case Op::Cubic:
+            cairo_curve_to(cr, m.a.x, m.a.y, m.b.x, m.b.y, m.c.x, m.c.y);
+            break;
+          case Op::Close:
+            cairo_close_path(cr);
+            break;
+        }
+      }
+    } else {
+      std::vector<Pt> ends = {cmds_[i].a};
+      for (std::size_t j = i + 1; j < end; ++j)
+        if (cmds_[j].op != Op::Close) ends.push_back(cmds_[j].op == Op::Cubic ? cmds_[j].c : cmds_[j].a);
+      cairo_move_to(cr, ends.back().x, ends.back().y);
+      std::size_t k = ends.size() - 1;
+      for (std::size_t j = end; j-- > i + 1;) {
+        const auto& m = cmds_[j];
+        if (m.op == Op::Close) continue;
+        --k;
+        if (m.op == Op::Cubic)
+          cairo_curve_to(cr, m.b.x, m.b.y, m.a.x, m.a.y, ends[k].x, ends[k].y);
+        else
+          cairo_line_to(cr, ends[k].x, ends[k].y);
+      }
+      cairo_close_path(cr);
+    }
+    i = end;
   }
 }
 
@@ -207,7 +248,7 @@ void Canvas::save() { cairo_save(cr_); }
 void Canvas::restore() { cairo_restore(cr_); }
 void Canvas::additive(bool on) { cairo_set_operator(cr_, on ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER); }
 
-void Canvas::inkOutline(Rgb ink, double threshold) {
+void Canvas::inkOutline(Rgb ink, double threshold, bool inside) {
   cairo_surface_flush(surface_);
   auto* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
@@ -218,7 +259,8 @@ void Canvas::inkOutline(Rgb ink, double threshold) {
   std::vector<std::pair<int, int>> ring;
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x)
-      if (!solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
+      if (inside ? solid(x, y) && !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1))
+                 : !solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
         ring.push_back({x, y});
   for (auto [x, y] : ring) {
     auto* p = data + y * stride + x * 4;

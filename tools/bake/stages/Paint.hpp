@@ -92,8 +92,9 @@ class Canvas {
 
   // The pixel finish: a faint checker and a shared palette, then a PNG.
   void finish(int colours);
-  // Rings every clear texel that touches an opaque one (alpha above `threshold`) with `ink`: the sprite outline.
-  void inkOutline(Rgb ink, double threshold = 0.5);
+  // The sprite outline: inks every clear texel that touches an opaque one (alpha above `threshold`), or with
+  // `inside` every opaque texel that touches a clear one.
+  void inkOutline(Rgb ink, double threshold = 0.5, bool inside = false);
   cairo_surface_t* surface() { return surface_; }
   int width() const { return w_; }
   int height() const { return h_; }
