@@ -161,7 +161,7 @@ GlRenderer::GlRenderer(const engine::AssetSource& assets, float stageWidth, floa
 }
 
 GlRenderer::~GlRenderer() {
-  for (auto& t : pool_) release(t), glDeleteFramebuffers(1, &t.framebuffer), glDeleteTextures(1, &t.texture);
+  for (auto& t : pool_) glDeleteFramebuffers(1, &t.framebuffer), glDeleteTextures(1, &t.texture);
   if (scene_.framebuffer) glDeleteFramebuffers(1, &scene_.framebuffer), glDeleteTextures(1, &scene_.texture);
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &buffer_);
