@@ -66,13 +66,14 @@ void Game::addOverlays() {
 void Game::onScreenChange(engine::Event& event) {
   const auto* request = event.dataAs<ScreenChangeData>();
   if (!request) return;
+  const ScreenTarget target = request->target;
   event.stopPropagation();
   if (logroSnackbar) logroSnackbar->desaparecerLogro();
   s_.config.store();
   disposeCurrentScreen();
 
   GameConfig& c = s_.config;
-  switch (request->target) {
+  switch (target) {
     case ScreenTarget::Intro:
       showScene(SceneKind::Intro);
       s_.audio.setMusic("Intro");
@@ -130,8 +131,9 @@ void Game::showScene(SceneKind kind) { escena = addChild(std::make_shared<Escena
 
 void Game::showFight() {
   if (!inGameInput) inGameInput = addChild(std::make_shared<InGameInput>());
+  // A fight always has a stage by now (the intro's mail sets the first); anything else is a fault of the caller.
   auto stage = static_cast<std::size_t>(s_.config.stageNum);
-  InGameScreen = addChild(std::make_shared<InGame>(s_, std::string(GameConfig::stageList[stage])));
+  InGameScreen = addChild(std::make_shared<InGame>(s_, std::string(GameConfig::stageList.at(stage))));
   setChildIndex(InGameScreen, 0);
 }
 
