@@ -223,7 +223,7 @@ constexpr std::array<tables::UnlockableWords, tables::kUnlockableCount> kUnlocka
 constexpr std::array<tables::MasteryWords, kMasteryCount> kMasteries{{
     {"-----------", ""},
     {"SPANKING VANTOR", "If the round's first hit is yours, you recover 15 health points."},
-    {"TORRENTIAL SUPERHUMILTY", "Every unblocked hit you take fills one superhumility bar."},
+    {"TORRENTIAL SUPERHUMILTY", "Every unblocked hit you take before transforming fills one superhumility bar."},
     {"COUNTERSLAP", "A slap right after a block deals nine times the damage and launches the opponent."},
     {"ASSAULTING KICK", "Your kick's forward rush travels much faster."},
     {"HARD BEARD", "The first unblocked hit you take each round does no damage."},

@@ -231,7 +231,8 @@ constexpr std::array<tables::UnlockableWords, tables::kUnlockableCount> kUnlocka
 constexpr std::array<tables::MasteryWords, kMasteryCount> kMasteries{{
     {"-----------", ""},
     {"VANTOR EN ZURRAR", "Si el primer golpe del round es tuyo, recuperas 15 puntos de vida."},
-    {"SUPERHUMILDAD REBOSANTE", "Cada golpe que recibes sin bloquear te llena una barra de superhumildad."},
+    {"SUPERHUMILDAD REBOSANTE",
+     "Sin transformarte, cada golpe que recibes sin bloquear te llena una barra de superhumildad."},
     {"CONTRABOFETADA",
      "Una bofetada justo después de bloquear hace nueve veces más daño y lanza al rival por los aires."},
     {"PATADA ASALTANTE", "La embestida de tu patada avanza mucho más rápido."},
