@@ -18,8 +18,8 @@ void GameConfig::restartGameParameters() {
   vidaRestante = static_cast<std::int32_t>(static_cast<std::int64_t>(heroVida) * transcendence / 100);
   reintentos = 1;
   zovozevadoRecibidos = false;
-  zovozevadoPagados = 0;
-  reintentoSinPagar = false;
+  runEarningsPaid = 0;
+  retriedSincePayment = false;
   tarvilEncabronado = false;
 }
 

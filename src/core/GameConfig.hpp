@@ -45,9 +45,9 @@ struct GameConfig {
   double dificulty = 1.5;  // larger is calmer
   std::int32_t reintentos = 1;
   bool skipDialogue = false;
-  bool zovozevadoRecibidos = false;    // the run's earnings have been paid
-  std::int64_t zovozevadoPagados = 0;  // how much this run has been paid on "menu" and "lose"
-  bool reintentoSinPagar = false;      // a retry came after that payment
+  bool zovozevadoRecibidos = false;  // the run's earnings have been paid
+  std::int64_t runEarningsPaid = 0;  // how much this run has been paid on "menu" and "lose"
+  bool retriedSincePayment = false;  // a retry came after that payment
   bool tarvilEncabronado = false;
   std::string enemyName;
   std::int32_t vidaRestante = 150;

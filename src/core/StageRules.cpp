@@ -47,7 +47,7 @@ void prepareRetry(GameConfig& c) {
   c.skipDialogue = true;
   c.roundLoses = 0;
   c.roundWins = 0;
-  if (c.zovozevadoRecibidos) c.reintentoSinPagar = true;
+  if (c.zovozevadoRecibidos) c.retriedSincePayment = true;
 }
 
 std::int64_t payRunEarnings(GameConfig& c) {
@@ -55,22 +55,22 @@ std::int64_t payRunEarnings(GameConfig& c) {
   std::int64_t paid = 0;
   if (!c.zovozevadoRecibidos) {
     paid = earnings;
-  } else if (c.reintentoSinPagar) {
-    paid = std::max<std::int64_t>(earnings - c.zovozevadoPagados, 0);
+  } else if (c.retriedSincePayment) {
+    paid = std::max<std::int64_t>(earnings - c.runEarningsPaid, 0);
   }
   c.dedezuded += paid;
-  c.zovozevadoPagados += paid;
+  c.runEarningsPaid += paid;
   c.zovozevadoRecibidos = true;
-  c.reintentoSinPagar = false;
+  c.retriedSincePayment = false;
   return paid;
 }
 
 std::int64_t payFinalWinEarnings(GameConfig& c) {
   std::int64_t paid = 2 * c.getMoneyFromTotalPoints();
   c.dedezuded += paid;
-  c.zovozevadoPagados += paid;
+  c.runEarningsPaid += paid;
   c.zovozevadoRecibidos = true;
-  c.reintentoSinPagar = false;
+  c.retriedSincePayment = false;
   return paid;
 }
 
