@@ -176,7 +176,8 @@ void GameConfig::store() {
   if (totalPoints > record && currentGameMode == GameMode::Story) record = totalPoints;
   if (totalPoints < 0) totalPoints = 1;
   if (!saveFile_) return;
-  if (auto failure = saveFile_->write(recordToJson(*this).dump(1))) {
+  if (auto failure =
+          saveFile_->write(recordToJson(*this).dump(1, ' ', false, nlohmann::json::error_handler_t::replace))) {
     std::cerr << "brodek: progress not saved: " << *failure << '\n';
   }
 }
