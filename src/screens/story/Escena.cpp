@@ -56,6 +56,13 @@ void Escena::nextPage() {
       c.popUpList.push_back({.textoTitulo = c.textos().HAS_CONSEGUIDO, .reward = "Dedezuded"});
       return requestScreenChange(*this, ScreenTarget::Menu);
     case SceneKind::Lose:
+      if (c.reintentos > 0) {
+        // The run's one retry, taken at once.
+        s_.audio.setMusic("");
+        --c.reintentos;
+        c.totalPoints = c.lastStageScore;
+        return requestScreenChange(*this, ScreenTarget::Retry);
+      }
       return requestScreenChange(*this, ScreenTarget::Menu);
   }
 }
