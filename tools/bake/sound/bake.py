@@ -28,8 +28,14 @@ RATE = 44100
 
 # Where the game starts every track, and the level that all tracks are brought to before encoding.
 MUSIC_START_OFFSET = 0.05
-MUSIC_LOUDNESS = -17.0
-MUSIC_PEAK = -1.0
+MUSIC_LOUDNESS = -20.0
+MUSIC_PEAK = -1.5
+
+# The game plays music at half volume and everything else at full volume, and its mixer clips what goes over.
+# A voice or effect peaks at -4.5 dBFS (0.6) so that one of them over the music's highest peaks (about 0.35 at half
+# volume) stays clear of the rail, while their dense, overdriven bodies still sit well above the music.
+EFFECT_PEAK = -4.5
+VOICE_SQUEEZE = "compand 0.002,0.12 6:-40,-28,-20,-11,0,-5 0 -90 0.002"
 
 
 def run(*args, **kwargs):
@@ -187,11 +193,27 @@ def stats(wav, *effects):
     return values
 
 
+K_WEIGHTING = ["highpass", "-2", "38", "0.5q", "treble", "4", "1681", "0.707q"]
+
+
 def loudness(wav):
     """A quick integrated loudness: the mean power through the K-weighting of loudness meters, ungated."""
-    s = stats(wav, "highpass", "-2", "38", "0.5q", "treble", "4", "1681", "0.707q")
+    s = stats(wav, *K_WEIGHTING)
     channels = int(run("soxi", "-c", wav).stdout.strip())
     return s["RMS lev dB"] + 10 * math.log10(channels) - 0.691
+
+
+def loudest_burst(wav, window=0.05):
+    """The K-weighted loudness of the densest stretch of a mono sound, on the scale of a loudness meter."""
+    raw = subprocess.run(["sox", "-R", "-V1", wav, "-t", "f32", "-c", "1", "-", *K_WEIGHTING],
+                         capture_output=True, check=True).stdout
+    samples = struct.unpack("<%df" % (len(raw) // 4), raw)
+    n = max(1, int(window * RATE))
+    power = [0.0]
+    for x in samples:
+        power.append(power[-1] + x * x)
+    best = max((power[i + n] - power[i] for i in range(0, max(1, len(samples) - n + 1))), default=0.0)
+    return 10 * math.log10(max(best / n, 1e-12)) - 0.691
 
 
 # --- music ---------------------------------------------------------------------------------------------------------
@@ -304,7 +326,7 @@ def bake_sound(name, spec, characters):
         sox("-m", *args, mixed)
     final = work("sfx", name + ".wav")
     # Room for the reverb tail first; the silence that is left over is cut after the level is set.
-    sox(mixed, "-b", "16", final, "pad", "0", "1.5", *split(spec.get("fx", "")), "norm", spec.get("peak", -1),
+    sox(mixed, "-b", "16", final, "pad", "0", "1.5", *split(spec.get("fx", "")), "norm", spec.get("peak", EFFECT_PEAK),
         "reverse", "silence", "1", "0.005", "-54d", "reverse", "pad", spec.get("lead", 0), "0")
     encode(final, name, spec.get("quality", 4))
     print("  %-22s %5.2f s" % (name, float(run("soxi", "-D", final).stdout)))
@@ -319,8 +341,10 @@ def load_recipes():
     sounds = {}
     for name, line in voices["lines"].items():
         if "layers" not in line:
+            # Speech is squeezed hard, like a shout through a cabinet speaker, so that its words stand out of the
+            # music and not only its peaks.
             line = {"layers": [{"say": line["say"], "text": line["text"], "fx": line.get("fx", "")}],
-                    "lead": line.get("lead", characters[line["say"]].get("lead", 0))}
+                    "fx": VOICE_SQUEEZE, "lead": line.get("lead", characters[line["say"]].get("lead", 0))}
         sounds[name] = line
     for name, spec in effects["sounds"].items():
         if name in sounds:
@@ -347,11 +371,16 @@ def family(name):
 
 
 def ebur128(path):
-    text = run("ffmpeg", "-nostats", "-hide_banner", "-i", path, "-af", "ebur128=peak=true", "-f", "null", "-").stderr
+    """Integrated loudness, the loudest momentary (400 ms) loudness and the true peak of a file."""
+    padded = path + ".padded.wav"
+    sox(path, padded, "pad", "0.4", "0.4")
+    text = run("ffmpeg", "-nostats", "-hide_banner", "-i", padded, "-af", "ebur128=peak=true", "-f", "null",
+               "-").stderr
     summary = text[text.rfind("Summary:"):]
     integrated = float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1))
     true_peak = float(re.search(r"Peak:\s+(-?[\d.inf]+) dBFS", summary).group(1))
-    return integrated, true_peak
+    momentary = max(float(m) for m in re.findall(r" M:\s*(-?[\d.]+)", text[:text.rfind("Summary:")]))
+    return integrated, momentary, true_peak
 
 
 def report():
@@ -362,28 +391,36 @@ def report():
         ogg = os.path.join(OUT, name + ".ogg")
         wav = work("report", name + ".wav")
         run("oggdec", "-Q", ogg, "-o", wav)
-        integrated, true_peak = ebur128(wav)
+        integrated, momentary, true_peak = ebur128(wav)
+        burst = loudest_burst(wav) if family(name) != "music" else math.nan
         seconds = float(run("soxi", "-D", wav).stdout)
-        rows.append((family(name), name, seconds, integrated, true_peak, os.path.getsize(ogg)))
+        rows.append((family(name), name, seconds, integrated, momentary, burst, true_peak, os.path.getsize(ogg)))
         png = work("report", name + ".png")
         sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "", "-o", png)
         pictures.setdefault(family(name), []).append(png)
     for fam, pngs in pictures.items():
         run("montage", *pngs, "-tile", "3x", "-geometry", "+2+2", os.path.join(DOCS, "spectrograms-%s.png" % fam))
+    music = [r[3] for r in rows if r[0] == "music"]
+    music_at_half = max(music) - 6.02 if music else 0
     with open(os.path.join(DOCS, "loudness.md"), "w") as f:
         f.write("# Loudness of the packaged sounds\n\n")
-        f.write("Measured on the decoded files with an EBU R128 meter (integrated loudness, true peak). The game plays\n")
-        f.write("music at volume 0.5 (6 dB down) and voices and effects at full volume.\n\n")
-        f.write("| family | sound | seconds | integrated LUFS | at volume 0.5 | true peak dBTP | bytes |\n")
-        f.write("|---|---|---:|---:|---:|---:|---:|\n")
-        for fam, name, seconds, integrated, true_peak, size in sorted(rows):
-            at_half = "%.1f" % (integrated - 6.02) if fam == "music" else ""
-            f.write("| %s | %s | %.2f | %.1f | %s | %.1f | %d |\n" % (fam, name, seconds, integrated, at_half,
-                                                                     true_peak, size))
-        music = [r[3] for r in rows if r[0] == "music"]
+        f.write("Measured by `tools/bake/sound/bake --report` on the decoded files with an EBU R128 meter: integrated\n")
+        f.write("loudness, the loudest momentary (400 ms) loudness, and the true peak. Short sounds are measured with\n")
+        f.write("0.4 s of silence on either side, so the integrated figure of a sound under 0.4 s reads low; its\n")
+        f.write("momentary figure is the one to compare. The game plays music at volume 0.5 (6 dB down) and voices\n")
+        f.write("and effects at full volume. A hit or a click is over before a 400 ms window fills, so the column\n")
+        f.write("\"loudest 50 ms\" gives the K-weighted level of a sound's densest 50 ms on the same scale, and the\n")
+        f.write("last column is how far that stands above the loudest track at volume 0.5 (%.1f LUFS).\n\n" % music_at_half)
         if music:
-            f.write("\nMusic spread: %.1f LU (from %.1f to %.1f LUFS).\n" % (max(music) - min(music), min(music),
-                                                                          max(music)))
+            f.write("Music: %d tracks from %.1f to %.1f LUFS, a spread of %.1f LU.\n\n" % (
+                len(music), min(music), max(music), max(music) - min(music)))
+        f.write("| family | sound | seconds | integrated LUFS | momentary max LUFS | loudest 50 ms | true peak dBTP "
+                "| above music at 0.5 LU | bytes |\n")
+        f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|\n")
+        for fam, name, seconds, integrated, momentary, burst, true_peak, size in sorted(rows):
+            above = "" if fam == "music" else "%+.1f" % (burst - music_at_half)
+            f.write("| %s | %s | %.2f | %.1f | %.1f | %.1f | %.1f | %s | %d |\n" % (
+                fam, name, seconds, integrated, momentary, burst, true_peak, above, size))
     print("report: %d sounds measured into %s" % (len(rows), DOCS))
 
 
