@@ -57,6 +57,13 @@ varying vec4 vColor;
 uniform sampler2D uTex;
 void main() { gl_FragColor = texture2D(uTex, vUv) * vColor; })";
 
+// For the common case of pictures drawn as they are: no colour to multiply by.
+constexpr const char* plainShader = R"(
+precision mediump float;
+varying vec2 vUv;
+uniform sampler2D uTex;
+void main() { gl_FragColor = texture2D(uTex, vUv); })";
+
 constexpr const char* colorMatrixShader = R"(
 precision mediump float;
 varying vec2 vUv;
@@ -143,6 +150,7 @@ GlRenderer::GlRenderer(const engine::AssetSource& assets, float stageWidth, floa
                        float artHeight)
     : assets_(assets), stageWidth_(stageWidth), stageHeight_(stageHeight), artWidth_(artWidth), artHeight_(artHeight) {
   sprite_ = std::make_unique<Program>(spriteShader);
+  plain_ = std::make_unique<Program>(plainShader);
   colorMatrix_ = std::make_unique<Program>(colorMatrixShader);
   glow_ = std::make_unique<Program>(glowShader);
   std::uint32_t white = 0xFFFFFFFF;
@@ -210,11 +218,16 @@ void GlRenderer::beginFrame(int windowWidth, int windowHeight, const engine::Rec
   scale_ = k;
   ppu_ = k * artWidth_ / stageWidth_;
   engine::Rect stage{0, 0, stageWidth_, stageHeight_};
+  pendingClear_ = true;
   if (direct_) {
     useTarget(0, windowWidth, windowHeight, stage);
-    glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.width != windowWidth || viewport.height != windowHeight) {
+      // Black bands beside the stage.
+      glViewport(0, 0, windowWidth, windowHeight);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      pendingClear_ = false;
+    }
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(windowHeight - viewport.y - viewport.height),
                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     targetWidth_ = static_cast<int>(viewport.width);
@@ -233,12 +246,11 @@ void GlRenderer::beginFrame(int windowWidth, int windowHeight, const engine::Rec
   }
   useTarget(scene_.framebuffer, sw, sh, stage);
   glViewport(0, 0, sw, sh);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::endFrame() {
   flush();
+  clearIfPending();
   if (!direct_) {
     useTarget(0, windowWidth_, windowHeight_,
               {0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
@@ -263,6 +275,7 @@ void GlRenderer::endFrame() {
 
 std::vector<std::uint32_t> GlRenderer::readStage(int& width, int& height) {
   flush();
+  clearIfPending();
   GLint x = 0, y = 0;
   if (direct_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -288,7 +301,10 @@ std::vector<std::uint32_t> GlRenderer::readStage(int& width, int& height) {
 }
 
 void GlRenderer::setBlend(engine::BlendMode mode, bool opaque) {
-  int key = opaque && mode == engine::BlendMode::Normal ? 0 : static_cast<int>(mode) + 1;
+  // Opaque pixels need no blending in normal mode, and in multiply mode nothing of the destination stays.
+  int key = opaque && mode == engine::BlendMode::Normal     ? 0
+            : opaque && mode == engine::BlendMode::Multiply ? 10
+                                                            : static_cast<int>(mode) + 1;
   if (key == currentBlend_) return;
   currentBlend_ = key;
   if (key == 0) {
@@ -296,6 +312,10 @@ void GlRenderer::setBlend(engine::BlendMode mode, bool opaque) {
     return;
   }
   glEnable(GL_BLEND);
+  if (key == 10) {
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    return;
+  }
   switch (mode) {
     case engine::BlendMode::Add:
       glBlendFunc(GL_ONE, GL_ONE);
@@ -324,25 +344,50 @@ void GlRenderer::drawTriangles(const engine::TextureSource* texture, std::span<c
     batchTexture_ = texture;
     batchMode_ = mode;
     batchOpaque_ = opaque;
+    batchWhite_ = texture != nullptr;
   }
   auto base = static_cast<std::uint16_t>(vertices_.size());
-  for (auto& v : vertices) vertices_.push_back({v.x, v.y, v.u, v.v, v.color});
+  for (auto& v : vertices) {
+    batchWhite_ &= v.color == 0xFFFFFFFF;
+    vertices_.push_back({v.x, v.y, v.u, v.v, v.color});
+  }
   for (auto i : indices) indices_.push_back(static_cast<std::uint16_t>(base + i));
+}
+
+void GlRenderer::clearIfPending() {
+  if (!pendingClear_) return;
+  pendingClear_ = false;
+  // A first draw that paints the whole target with opaque pixels makes the clear needless.
+  if (vertices_.size() >= 4 && batchOpaque_ && batchMode_ == engine::BlendMode::Normal) {
+    float l = vertices_[0].x, t = vertices_[0].y, r = l, b = t;
+    for (int i = 1; i < 4; ++i) {
+      l = std::min(l, vertices_[i].x), t = std::min(t, vertices_[i].y);
+      r = std::max(r, vertices_[i].x), b = std::max(b, vertices_[i].y);
+    }
+    bool axisAligned = (vertices_[0].x == vertices_[2].x && vertices_[0].y == vertices_[1].y) ||
+                       (vertices_[0].y == vertices_[2].y && vertices_[0].x == vertices_[1].x);
+    const engine::Rect& a = targetArea_;
+    if (axisAligned && l <= a.x && t <= a.y && r >= a.right() && b >= a.bottom()) return;
+  }
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::flush() {
   if (indices_.empty()) return;
-  glUseProgram(sprite_->id);
+  clearIfPending();
+  Program& p = batchWhite_ ? *plain_ : *sprite_;
+  glUseProgram(p.id);
   const engine::Rect& a = targetArea_;
   float sx = 2 / a.width, sy = -2 / a.height;
-  glUniform4f(sprite_->proj, sx, sy, -1 - a.x * sx, 1 - a.y * sy);
+  glUniform4f(p.proj, sx, sy, -1 - a.x * sx, 1 - a.y * sy);
   GLuint tex = batchTexture_ ? textureId(batchTexture_) : white_;
   float tw = batchTexture_ ? static_cast<float>(batchTexture_->width()) : 1;
   float th = batchTexture_ ? static_cast<float>(batchTexture_->height()) : 1;
-  glUniform2f(sprite_->texel, 1 / tw, 1 / th);
+  glUniform2f(p.texel, 1 / tw, 1 / th);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-  glUniform1i(sprite_->tex, 0);
+  glUniform1i(p.tex, 0);
   setBlend(batchMode_, batchOpaque_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
@@ -390,6 +435,7 @@ void GlRenderer::release(Target t) {
 
 void GlRenderer::pushFilter(const engine::Filter& filter, const engine::Rect& area, engine::BlendMode mode) {
   flush();
+  clearIfPending();
   engine::Rect a = area;
   if (filter.kind() == engine::Filter::Kind::Glow) {
     float margin = static_cast<const engine::GlowFilter&>(filter).blur * 3 + 2;

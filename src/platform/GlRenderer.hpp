@@ -70,6 +70,7 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   };
 
   void flush();
+  void clearIfPending();
   void useTarget(GLuint framebuffer, int width, int height, const engine::Rect& area);
   void setBlend(engine::BlendMode mode, bool opaque);
   Target acquire(int width, int height);
@@ -78,7 +79,7 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
 
   const engine::AssetSource& assets_;
   float stageWidth_, stageHeight_, artWidth_, artHeight_;
-  std::unique_ptr<Program> sprite_, colorMatrix_, glow_;
+  std::unique_ptr<Program> sprite_, plain_, colorMatrix_, glow_;
   GLuint white_ = 0;
   GLuint buffer_ = 0, indexBuffer_ = 0;
   std::vector<GpuVertex> vertices_;
@@ -86,6 +87,8 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   const engine::TextureSource* batchTexture_ = nullptr;
   engine::BlendMode batchMode_ = engine::BlendMode::Normal;
   bool batchOpaque_ = false;
+  bool batchWhite_ = false;
+  bool pendingClear_ = false;
   int currentBlend_ = -1;
 
   // The target being drawn into and the stage area it covers.
