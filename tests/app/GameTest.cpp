@@ -134,6 +134,9 @@ TEST_F(GameTest, LeavingTheAppMutesSavesAndPausesOnlyAFightInPlay) {
   EXPECT_FALSE(app->running());
   EXPECT_DOUBLE_EQ(app->audio().volumenActual, 0);
   EXPECT_NE(savedText().find("\"dedezuded\": 33"), std::string::npos);
+  auto steps = app->framework().clock().steps();
+  app->step();
+  EXPECT_EQ(app->framework().clock().steps(), steps) << "no frames while suspended";
   app->onActivate();
   EXPECT_TRUE(app->running());
   EXPECT_DOUBLE_EQ(app->audio().volumenActual, 0.5);
