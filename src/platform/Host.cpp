@@ -7,6 +7,7 @@
 
 #include "engine/Clock.hpp"
 #include "engine/Keys.hpp"
+#include "platform/FramePacer.hpp"
 #include "platform/GlRenderer.hpp"
 
 namespace platform {
@@ -264,9 +265,8 @@ double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL
 int runWindowed(engine::Application& app, Window& window, GlRenderer& renderer) {
   Input input(app, window);
   input.resize();
-  constexpr double step = engine::Clock::stepSeconds;
-  constexpr double maxCatchUp = 0.1;
-  double last = seconds(), owed = 0;
+  FramePacer pacer;
+  double last = seconds();
   bool redraw = true;
   for (;;) {
     SDL_Event e;
@@ -274,7 +274,7 @@ int runWindowed(engine::Application& app, Window& window, GlRenderer& renderer) 
       // Suspended: sleep until something happens, then start the clock afresh.
       if (SDL_WaitEventTimeout(&e, 250) && !input.handle(e)) return 0;
       last = seconds();
-      owed = 0;
+      pacer.reset();
       redraw = true;
       continue;
     }
@@ -283,17 +283,10 @@ int runWindowed(engine::Application& app, Window& window, GlRenderer& renderer) 
       if (e.type == SDL_WINDOWEVENT) redraw = true;
     }
     if (!app.running()) continue;
-    double now = seconds(), elapsed = now - last;
+    double now = seconds();
+    int steps = pacer.advance(now - last);
     last = now;
-    // A frame within a little of one step is one step, so that vsync's jitter at 60 Hz never doubles or drops one.
-    if (std::abs(elapsed - step) < 0.002) elapsed = step;
-    owed = std::min(owed + elapsed, maxCatchUp);
-    int steps = 0;
-    while (owed + 1e-6 >= step && app.running()) {
-      app.step();
-      owed -= step;
-      ++steps;
-    }
+    for (int i = 0; i < steps && app.running(); ++i) app.step();
     if ((steps > 0 || redraw) && app.running()) {
       int w = 0, h = 0;
       window.drawableSize(w, h);
@@ -304,7 +297,7 @@ int runWindowed(engine::Application& app, Window& window, GlRenderer& renderer) 
       redraw = false;
     }
     // Sleep until the next step is due; the swap may already have waited for the display.
-    double wait = step - owed - (seconds() - last);
+    double wait = pacer.untilNext() - (seconds() - last);
     if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
   }
 }
