@@ -1,5 +1,6 @@
 #include "Opponents.hpp"
 
+#include "Kranzer.hpp"
 #include "Projectiles.hpp"
 #include "Sheet.hpp"
 
@@ -63,10 +64,15 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
   for (const auto& m : members()) {
     if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
     std::vector<Sprite> sprites;
-    if (m.extras) sprites = m.extras(projectiles);
+    Boxes boxes = projectileBoxes();
+    if (m.atlas == "Kranzer") sprites = kranzerFrames(Materials::load(root / "art/opponents/kranzer.json"), boxes);
+    if (m.extras) {
+      auto extra = m.extras(projectiles);
+      sprites.insert(sprites.end(), extra.begin(), extra.end());
+    }
     if (sprites.empty()) continue;
     writeAtlas(root / "assets/atlases", m.atlas, sprites);
-    contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + ".png"), sprites, projectileBoxes());
+    contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + ".png"), sprites, boxes);
     std::cout << "atlas " << m.atlas << ": " << sprites.size() << " frames\n";
   }
 }

@@ -40,6 +40,9 @@ void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& 
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, fx, fy, s.canvas->width() * zoom, s.canvas->height() * zoom);
+    cairo_clip(cr);
     if (auto it = boxes.find(s.name); it != boxes.end())
       for (const auto& b : it->second) {
         cairo_set_source_rgba(cr, b.attack ? 1 : 0.3, b.attack ? 0.2 : 1, 0.3, 0.9);
@@ -47,6 +50,7 @@ void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& 
         cairo_rectangle(cr, fx + b.x * zoom + 0.5, fy + b.y * zoom + 0.5, b.w * zoom - 1, b.h * zoom - 1);
         cairo_stroke(cr);
       }
+    cairo_restore(cr);
     cairo_set_source_rgb(cr, 1, 0.95, 0.85);
     cairo_move_to(cr, at[i].x, at[i].y + 9);
     cairo_show_text(cr, s.name.c_str());

@@ -1,0 +1,12 @@
+// The general's atlas frames.
+#pragma once
+
+#include "Materials.hpp"
+#include "Sheet.hpp"
+
+namespace bake::opponents {
+
+// Every frame of his clips and portraits; fills `boxes` with the body and attack boxes of the frames that have them.
+std::vector<Sprite> kranzerFrames(const Materials& k, Boxes& boxes);
+
+}  // namespace bake::opponents

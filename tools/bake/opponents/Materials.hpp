@@ -1,0 +1,24 @@
+// A fighter's palette file: materials as four colours ("light base shade line") and plain colours as one.
+#pragma once
+
+#include "Figure.hpp"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace bake::opponents {
+
+class Materials {
+ public:
+  static Materials load(const std::filesystem::path& file);
+  const Material& operator()(const std::string& name) const;  // a four-colour material
+  Rgb operator[](const std::string& name) const;              // a plain colour
+
+ private:
+  std::map<std::string, Material> materials_;
+  std::map<std::string, Rgb> colours_;
+  std::string file_;
+};
+
+}  // namespace bake::opponents
