@@ -45,6 +45,9 @@ def run(*args, **kwargs):
     return result
 
 
+FLOAT = ["-e", "floating-point", "-b", "32"]  # intermediate files: nothing clips until the level is set
+
+
 def sox(*args):
     return run("sox", "-R", "-V1", *args)
 
@@ -281,14 +284,16 @@ def speak(character, text, path, extra):
     sox(raw, crushed, *split(character.get("fx", "")), "rate", rate)
     low = path + ".low.wav"
     sox(crushed, "-b", bits, "-D", low)
-    sox(low, "-r", RATE, "-b", "16", "-c", "1", path, "rate", RATE, *split(character.get("after", "")), *split(extra))
+    # Echoes and reverbs add up: they get 10 dB of room, which the final level takes back.
+    sox(low, "-r", RATE, *FLOAT, "-c", "1", path, "rate", RATE, "gain", "-10", *split(character.get("after", "")),
+        *split(extra))
 
 
 def bake_layer(layer, path, characters, name):
     if "say" in layer:
         speak(characters[layer["say"]], layer["text"], path, layer.get("fx", ""))
     elif "synth" in layer:
-        sox("-n", "-r", RATE, "-c", "1", "-b", "16", path, "synth", *split(layer["synth"]), *split(layer.get("fx", "")))
+        sox("-n", "-r", RATE, "-c", "1", *FLOAT, path, "synth", *split(layer["synth"]), *split(layer.get("fx", "")))
     elif "abc" in layer:
         mid = path + ".mid"
         run("abc2midi", os.path.join(ART, layer["abc"]), "-o", mid)
@@ -297,7 +302,7 @@ def bake_layer(layer, path, characters, name):
         raw = path + ".raw.wav"
         run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
             "-F", raw, SOUNDFONT, tail_mid)
-        sox(raw, "-b", "16", "-c", "1", path, "norm", "-1", *split(layer.get("fx", "")))
+        sox(raw, *FLOAT, "-c", "1", path, "norm", "-1", *split(layer.get("fx", "")))
     elif "file" in layer:
         src = os.path.join(WORK, "sfx", layer["file"] + ".wav")
         sox(src, path, *split(layer.get("fx", "")))
@@ -326,7 +331,7 @@ def bake_sound(name, spec, characters):
         sox("-m", *args, mixed)
     final = work("sfx", name + ".wav")
     # Room for the reverb tail first; the silence that is left over is cut after the level is set.
-    sox(mixed, "-b", "16", final, "pad", "0", "1.5", *split(spec.get("fx", "")), "norm", spec.get("peak", EFFECT_PEAK),
+    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(spec.get("fx", "")), "norm", spec.get("peak", EFFECT_PEAK),
         "reverse", "silence", "1", "0.005", "-54d", "reverse", "pad", spec.get("lead", 0), "0")
     encode(final, name, spec.get("quality", 4))
     print("  %-22s %5.2f s" % (name, float(run("soxi", "-D", final).stdout)))
@@ -399,7 +404,8 @@ def report():
         sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "", "-o", png)
         pictures.setdefault(family(name), []).append(png)
     for fam, pngs in pictures.items():
-        run("montage", *pngs, "-tile", "3x", "-geometry", "+2+2", os.path.join(DOCS, "spectrograms-%s.png" % fam))
+        sheet = os.path.join(DOCS, "spectrograms-%s.png" % fam)
+        run("montage", *pngs, "-tile", "3x", "-geometry", "+2+2", "-colors", "64", "PNG8:" + sheet)
     music = [r[3] for r in rows if r[0] == "music"]
     music_at_half = max(music) - 6.02 if music else 0
     with open(os.path.join(DOCS, "loudness.md"), "w") as f:
