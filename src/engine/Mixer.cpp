@@ -12,6 +12,7 @@ struct Channel::Voice {
   int loopsLeft = 1;
   float volume = 1;
   bool done = false;
+  std::unique_ptr<SoundStream> stream;
 };
 
 void Channel::stop() {
@@ -48,6 +49,14 @@ std::shared_ptr<Channel> Mixer::play(std::shared_ptr<const Sound> sound, double 
   v->loopsLeft = std::max(loops, 1);
   v->volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
   v->done = v->start >= frames;
+  if (!v->done && v->sound->openStream) {
+    v->stream = v->sound->openStream();
+    if (v->stream) {
+      v->stream->seek(v->start);
+    } else {
+      v->done = true;
+    }
+  }
   {
     std::lock_guard g(lock_);
     if (!v->done) voices_.push_back(v);
@@ -71,20 +80,28 @@ void Mixer::mix(float* out, std::size_t frames) {
   std::lock_guard g(lock_);
   for (auto& v : voices_) {
     if (v->done) continue;
-    const float* s = v->sound->samples.data();
     std::size_t length = v->sound->frames();
     std::size_t written = 0;
     while (written < frames && !v->done) {
       std::size_t n = std::min(frames - written, length - v->pos);
-      const float* src = s + v->pos * 2;
       float* dst = out + written * 2;
-      for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i] * v->volume;
+      if (v->stream) {
+        streamed_.resize(n * 2);
+        std::size_t got = v->stream->read(streamed_.data(), n);
+        for (std::size_t i = 0; i < got * 2; ++i) dst[i] += streamed_[i] * v->volume;
+        // A stream that ends early ends this repeat where it stopped.
+        if (got < n) length = v->pos + got, n = got;
+      } else {
+        const float* src = v->sound->samples.data() + v->pos * 2;
+        for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i] * v->volume;
+      }
       written += n;
       v->pos += n;
       if (v->pos >= length) {
         // The next repeat follows on the very next sample.
         if (--v->loopsLeft > 0) {
           v->pos = v->start;
+          if (v->stream) v->stream->seek(v->start);
         } else {
           v->done = true;
         }

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace engine {
 
-// Decoded sound: interleaved stereo samples in -1..1 at the mixer's rate.
+// A long sound decoded as it plays: each playing channel reads its own.
+class SoundStream {
+ public:
+  virtual ~SoundStream() = default;
+  // Reads up to frames stereo frames into out; fewer at the end.
+  virtual std::size_t read(float* out, std::size_t frames) = 0;
+  virtual void seek(std::size_t frame) = 0;
+};
+
+// A sound at the mixer's rate: interleaved stereo samples in -1..1, or, for a long one, a stream of them.
 struct Sound {
   static constexpr int rate = 44100;
   std::vector<float> samples;
-  std::size_t frames() const { return samples.size() / 2; }
+  std::size_t streamFrames = 0;
+  std::function<std::unique_ptr<SoundStream>()> openStream;
+
+  std::size_t frames() const { return openStream ? streamFrames : samples.size() / 2; }
   double lengthMs() const { return frames() * 1000.0 / rate; }
 };
 
@@ -59,6 +72,7 @@ class Mixer {
   mutable std::mutex lock_;
   std::vector<std::shared_ptr<Channel::Voice>> voices_;
   std::vector<float> scratch_;
+  std::vector<float> streamed_;
 };
 
 }  // namespace engine

@@ -86,6 +86,50 @@ int seekFn(void* src, ogg_int64_t offset, int whence) {
 
 long tellFn(void* src) { return static_cast<long>(static_cast<Reader*>(src)->pos); }
 
+// Decodes a packaged Ogg file bit by bit, for a music track that is too long to hold decoded.
+class OggStream final : public engine::SoundStream {
+ public:
+  explicit OggStream(engine::Bytes bytes) : reader_{bytes} {
+    ov_callbacks cb{readFn, seekFn, nullptr, tellFn};
+    open_ = ov_open_callbacks(&reader_, &vf_, nullptr, 0, cb) == 0;
+    if (open_) channels_ = ov_info(&vf_, -1)->channels;
+  }
+  ~OggStream() override {
+    if (open_) ov_clear(&vf_);
+  }
+  OggStream(const OggStream&) = delete;
+  OggStream& operator=(const OggStream&) = delete;
+
+  bool ok() const { return open_; }
+
+  std::size_t read(float* out, std::size_t frames) override {
+    std::size_t done = 0;
+    while (open_ && done < frames) {
+      float** pcm = nullptr;
+      int section = 0;
+      long n = ov_read_float(&vf_, &pcm, static_cast<int>(std::min<std::size_t>(frames - done, 4096)), &section);
+      if (n == OV_HOLE) continue;
+      if (n <= 0) break;
+      for (long i = 0; i < n; ++i) {
+        out[(done + i) * 2] = pcm[0][i];
+        out[(done + i) * 2 + 1] = channels_ > 1 ? pcm[1][i] : pcm[0][i];
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+
+  void seek(std::size_t frame) override {
+    if (open_) ov_pcm_seek(&vf_, static_cast<ogg_int64_t>(frame));
+  }
+
+ private:
+  Reader reader_;
+  OggVorbis_File vf_{};
+  bool open_ = false;
+  int channels_ = 1;
+};
+
 }  // namespace
 
 std::shared_ptr<engine::Sound> decodeOgg(engine::Bytes bytes) {
@@ -99,6 +143,20 @@ std::shared_ptr<engine::Sound> decodeOgg(engine::Bytes bytes) {
   if (channels < 1 || rate <= 0) {
     ov_clear(&vf);
     return nullptr;
+  }
+  // Music plays as it decodes; effects and voices are decoded whole, ready to start at once.
+  constexpr ogg_int64_t streamFrom = 10 * engine::Sound::rate;
+  ogg_int64_t length = ov_pcm_total(&vf, -1);
+  if (rate == engine::Sound::rate && length > streamFrom) {
+    ov_clear(&vf);
+    auto sound = std::make_shared<engine::Sound>();
+    sound->streamFrames = static_cast<std::size_t>(length);
+    sound->openStream = [bytes]() -> std::unique_ptr<engine::SoundStream> {
+      auto s = std::make_unique<OggStream>(bytes);
+      if (!s->ok()) return nullptr;
+      return s;
+    };
+    return sound;
   }
   std::vector<float> stereo;
   ogg_int64_t total = ov_pcm_total(&vf, -1);

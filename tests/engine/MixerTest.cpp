@@ -56,5 +56,36 @@ TEST(Mixer, ChannelsStopAndTakeVolumesAndTheSumIsClampedNotWrapped) {
   EXPECT_FALSE(m.play(loud, 10000)->playing());
 }
 
+// A stream of the same ramp, to show that long sounds loop as the decoded ones do.
+class RampStream final : public SoundStream {
+ public:
+  explicit RampStream(std::size_t length) : length_(length) {}
+  std::size_t read(float* out, std::size_t frames) override {
+    std::size_t n = std::min(frames, length_ - pos_);
+    for (std::size_t i = 0; i < n; ++i) out[i * 2] = static_cast<float>(pos_ + i) / 1000, out[i * 2 + 1] = 0;
+    pos_ += n;
+    return n;
+  }
+  void seek(std::size_t frame) override { pos_ = frame; }
+
+ private:
+  std::size_t length_;
+  std::size_t pos_ = 0;
+};
+
+TEST(Mixer, StreamedSoundsLoopFromTheirOffsetToo) {
+  Mixer m;
+  auto s = std::make_shared<Sound>();
+  s->streamFrames = 882;
+  s->openStream = [] { return std::make_unique<RampStream>(882); };
+  m.play(s, 10, 3);
+  auto out = left(m, 441 * 3 + 1);
+  for (std::size_t lap = 0; lap < 3; ++lap) {
+    EXPECT_FLOAT_EQ(out[lap * 441], 0.441f) << lap;
+    EXPECT_FLOAT_EQ(out[lap * 441 + 440], 0.881f) << lap;
+  }
+  EXPECT_FLOAT_EQ(out[441 * 3], 0.0f);
+}
+
 }  // namespace
 }  // namespace engine
