@@ -68,7 +68,7 @@ struct Reader {
 std::size_t readFn(void* out, std::size_t size, std::size_t count, void* src) {
   auto* r = static_cast<Reader*>(src);
   std::size_t n = std::min(size * count, r->bytes.size() - r->pos);
-  std::memcpy(out, r->bytes.data() + r->pos, n);
+  if (n) std::memcpy(out, r->bytes.data() + r->pos, n);
   r->pos += n;
   return size ? n / size : 0;
 }
