@@ -13,9 +13,15 @@ namespace bake::opponents {
 using stages::Canvas;
 
 // One named frame drawn on its full canvas; the packer trims it and remembers where it stood.
+struct View {
+  double x = 0, y = 0, w = 0, h = 0;  // the part of the canvas a contact sheet shows; empty for all of it
+};
+
 struct Sprite {
+  Sprite(std::string n, std::shared_ptr<Canvas> c, View v = {}) : name(std::move(n)), canvas(std::move(c)), view(v) {}
   std::string name;
   std::shared_ptr<Canvas> canvas;
+  View view;
 };
 
 // Writes NAME.png and NAME.json into `dir`: frames trimmed to their opaque texels with a clear border of one

@@ -338,40 +338,6 @@ std::vector<Clip> clips() {
   return out;
 }
 
-// Bold lettering with an ink outline and a coloured drop, as on the game's banners.
-void lettering(Canvas& c, const Materials& k, const std::string& text, double x, double y, double size, double tilt) {
-  auto* cr = c.cr();
-  cairo_save(cr);
-  cairo_font_options_t* opt = cairo_font_options_create();
-  cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_NONE);
-  cairo_set_font_options(cr, opt);
-  cairo_font_options_destroy(opt);
-  cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, tilt * 3.14159265 / 180);
-  cairo_translate(cr, -e.width / 2 - e.x_bearing, e.height / 2);
-  auto pass = [&](Rgb col, double dx, double dy, double line) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, dx, dy);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_source_rgb(cr, col.r, col.g, col.b);
-    if (line > 0) {
-      cairo_set_line_width(cr, line);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke_preserve(cr);
-    }
-    cairo_fill(cr);
-  };
-  pass(k["ink"], 2, 2, 4);
-  pass(k["ink"], 0, 0, 4);
-  pass(k["letterShade"], 1, 1, 0);
-  pass(k["letter"], 0, 0, 0);
-  cairo_restore(cr);
-}
-
 // Head and shoulders at twice the size, for the dialogues and the training menu.
 std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
@@ -411,6 +377,39 @@ std::shared_ptr<Canvas> superFace(const Materials& k, const std::string& word) {
 }
 
 }  // namespace
+
+void lettering(Canvas& c, const Materials& k, const std::string& text, double x, double y, double size, double tilt) {
+  auto* cr = c.cr();
+  cairo_save(cr);
+  cairo_font_options_t* opt = cairo_font_options_create();
+  cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_NONE);
+  cairo_set_font_options(cr, opt);
+  cairo_font_options_destroy(opt);
+  cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, tilt * 3.14159265 / 180);
+  cairo_translate(cr, -e.width / 2 - e.x_bearing, e.height / 2);
+  auto pass = [&](Rgb col, double dx, double dy, double line) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, dx, dy);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_source_rgb(cr, col.r, col.g, col.b);
+    if (line > 0) {
+      cairo_set_line_width(cr, line);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cr);
+    }
+    cairo_fill(cr);
+  };
+  pass(k["ink"], 2, 2, 4);
+  pass(k["ink"], 0, 0, 4);
+  pass(k["letterShade"], 1, 1, 0);
+  pass(k["letter"], 0, 0, 0);
+  cairo_restore(cr);
+}
 
 std::vector<Sprite> kranzerFrames(const Materials& k, Boxes& boxes) {
   std::vector<Sprite> out;

@@ -21,4 +21,8 @@ class Materials {
   std::string file_;
 };
 
+// Bold italic lettering with an ink outline and a coloured drop (the palette's "letter" and "letterShade"), centred
+// on (x, y) and tilted, as on the game's banners.
+void lettering(Canvas& c, const Materials& k, const std::string& text, double x, double y, double size, double tilt);
+
 }  // namespace bake::opponents

@@ -3,6 +3,7 @@
 #include "Kranzer.hpp"
 #include "Projectiles.hpp"
 #include "Sheet.hpp"
+#include "Tarvil.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +67,7 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     std::vector<Sprite> sprites;
     Boxes boxes = projectileBoxes();
     if (m.atlas == "Kranzer") sprites = kranzerFrames(Materials::load(root / "art/opponents/kranzer.json"), boxes);
+    if (m.atlas == "Tarvil") sprites = tarvilFrames(Materials::load(root / "art/opponents/tarvil.json"), boxes);
     if (m.extras) {
       auto extra = m.extras(projectiles);
       sprites.insert(sprites.end(), extra.begin(), extra.end());

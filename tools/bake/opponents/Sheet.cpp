@@ -1,6 +1,7 @@
 #include "Sheet.hpp"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace bake::opponents {
@@ -13,8 +14,12 @@ void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& 
   };
   std::vector<Place> at;
   int x = pad, y = pad, row = 0, width = 0;
+  auto area = [](const Sprite& s) {
+    return s.view.w > 0 ? std::array<double, 4>{s.view.x, s.view.y, s.view.w, s.view.h}
+                        : std::array<double, 4>{0, 0, double(s.canvas->width()), double(s.canvas->height())};
+  };
   for (const auto& s : sprites) {
-    const int w = s.canvas->width() * zoom, h = s.canvas->height() * zoom + label;
+    const int w = int(area(s)[2]) * zoom, h = int(area(s)[3]) * zoom + label;
     if (x + w + pad > maxWidth && x > pad) x = pad, y += row + pad, row = 0;
     at.push_back({x, y});
     x += w + pad;
@@ -29,11 +34,13 @@ void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& 
   cairo_set_font_size(cr, 9);
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     const auto& s = sprites[i];
-    const double fx = at[i].x, fy = at[i].y + label;
-    cairo_set_source_rgb(cr, 0.3, 0.25, 0.38);
-    cairo_rectangle(cr, fx, fy, s.canvas->width() * zoom, s.canvas->height() * zoom);
-    cairo_fill(cr);
+    const auto [vx, vy, vw, vh] = area(s);
+    const double fx = at[i].x - vx * zoom, fy = at[i].y + label - vy * zoom;
     cairo_save(cr);
+    cairo_rectangle(cr, at[i].x, at[i].y + label, vw * zoom, vh * zoom);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.3, 0.25, 0.38);
+    cairo_paint(cr);
     cairo_translate(cr, fx, fy);
     cairo_scale(cr, zoom, zoom);
     cairo_set_source_surface(cr, s.canvas->surface(), 0, 0);
@@ -41,7 +48,7 @@ void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& 
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_rectangle(cr, fx, fy, s.canvas->width() * zoom, s.canvas->height() * zoom);
+    cairo_rectangle(cr, at[i].x, at[i].y + label, vw * zoom, vh * zoom);
     cairo_clip(cr);
     if (auto it = boxes.find(s.name); it != boxes.end())
       for (const auto& b : it->second) {

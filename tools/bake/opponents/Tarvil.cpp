@@ -1,0 +1,266 @@
+#include "Tarvil.hpp"
+
+#include "Hermit.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace bake::opponents {
+
+namespace {
+
+constexpr int canvasW = 720, canvasH = 340;
+constexpr Pt feet{360, 310};
+
+std::string numbered(const std::string& prefix, int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return prefix + buf;
+}
+
+Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
+Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
+
+HermitPose calm() {
+  HermitPose h;
+  Pose& p = h.body;
+  p.hip = {0, -28};
+  p.face = Face::Smug;
+  p.far = {{7, -37}, 10, Hand::Fist};
+  p.near = {{9, -35}, 0, Hand::Fist};
+  p.farLeg = {{5, -3}, 0};
+  p.nearLeg = {{-5, -3}, 0};
+  return h;
+}
+
+HermitPose angry() {
+  HermitPose h = calm();
+  Pose& p = h.body;
+  p.face = Face::Shout;
+  p.hip = {-2, -25};
+  p.lean = 14;
+  p.head = -6;
+  p.far = {{16, -42}, 30, Hand::Fist};
+  p.near = {{8, -36}, 20, Hand::Fist};
+  p.farLeg = {{10, -3}, 0};
+  p.nearLeg = {{-10, -3}, 0};
+  h.steam = true;
+  return h;
+}
+
+HermitPose hurt() {
+  HermitPose h = calm();
+  Pose& p = h.body;
+  p.face = Face::Hurt;
+  p.lean = -20;
+  p.head = -20;
+  p.far = {{10, -54}, 110, Hand::Open};
+  p.near = {{-18, -48}, 160, Hand::Open};
+  p.nearLeg = {{-8, -5}, 10};
+  h.beardSwing = 20;
+  return h;
+}
+
+HermitPose turned(HermitPose h, double spin, Pt lift, Face face) {
+  h.body.spin = spin;
+  h.body.lift = lift;
+  h.body.face = face;
+  h.beardSwing = spin * -0.3;
+  return h;
+}
+
+struct Clip {
+  std::string prefix;
+  std::vector<HermitPose> poses;
+  std::vector<std::vector<Box>> boxes;
+};
+
+std::vector<Clip> clips() {
+  std::vector<Clip> out;
+  const Box stand = body(0, 0, 31, 100), big = body(0, 0, 48, 107);
+  {
+    // Calm: the breath of a man who has waited sixty years for the kettle.
+    std::vector<HermitPose> ps;
+    for (int i = 0; i < 3; ++i) {
+      HermitPose h = calm();
+      h.body.hip.y += i == 1 ? 0.8 : 0;
+      h.body.head = i == 2 ? 6 : 0;
+      h.beardSwing = i == 2 ? -4 : 0;
+      ps.push_back(h);
+    }
+    out.push_back({"tarvil_stand_", ps, {{stand}, {stand}, {stand}}});
+  }
+  {
+    HermitPose a = hurt(), b = hurt(), c = hurt();
+    b.body.lean = -12;
+    b.body.head = -10;
+    c.body.lean = -6;
+    c.body.face = Face::Shout;
+    out.push_back({"tarvil_hit_", {a, b, c}, {{}, {big}}});
+  }
+  {
+    HermitPose h = hurt();
+    h.body.far = {{6, -60}, 120, Hand::Open};
+    out.push_back({"tarvil_launch_",
+                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {6, -12}, Face::Hurt),
+                    turned(h, -70, {12, -10}, Face::Hurt), turned(h, -90, {16, -4}, Face::Hurt),
+                    turned(h, -100, {18, 4}, Face::Hurt), turned(h, -95, {16, 18}, Face::Ko)},
+                   {{body(0, 0, 31, 100)},
+                    {body(0, 0, 40, 100)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, -10, 70, 80)},
+                    {body(0, -20, 100, 60)},
+                    {body(0, 0, 100, 60)}}});
+  }
+  {
+    // The jump: a crouch, a spring with the beard trailing, tucked at the top.
+    HermitPose c = angry(), up = angry(), tuck = angry(), top = angry();
+    c.body.hip = {-2, -20};
+    c.body.squash = 0.85;
+    up.body.hip = {0, -34};
+    up.body.farLeg = {{4, -8}, -20};
+    up.body.nearLeg = {{-6, -4}, -30};
+    up.beardSwing = 25;
+    tuck.body.hip = {0, -36};
+    tuck.body.farLeg = {{10, -20}, 10};
+    tuck.body.nearLeg = {{2, -18}, 0};
+    tuck.body.far = {{18, -52}, 60, Hand::Fist};
+    top = tuck;
+    top.body.face = Face::Smug;
+    top.beardSwing = -10;
+    out.push_back({"jump_", {c, up, tuck, top}, {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
+  }
+  {
+    HermitPose l = turned(hurt(), -90, {14, 22}, Face::Ko);
+    HermitPose b = turned(hurt(), -84, {14, 16}, Face::Hurt);
+    HermitPose up = turned(calm(), -50, {10, 12}, Face::Hurt);
+    HermitPose sit = turned(calm(), -20, {4, 6}, Face::Smug);
+    out.push_back({"tarvil_suelo_", {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
+  }
+  {
+    // Hostias: a lunge and four open-handed slaps, alternating hands, each filling the box in front of him.
+    HermitPose wind = angry();
+    wind.body.lean = -6;
+    wind.body.near = {{-10, -44}, 150, Hand::Open};
+    wind.body.far = {{-4, -40}, 140, Hand::Open};
+    HermitPose dash = angry();
+    dash.body.lean = 26;
+    dash.body.hip = {6, -24};
+    dash.body.nearLeg = {{-14, -3}, 0};
+    dash.body.farLeg = {{16, -3}, 0};
+    std::vector<HermitPose> ps = {wind, dash};
+    for (int i = 0; i < 4; ++i) {
+      HermitPose s = dash;
+      Arm& slap = i % 2 ? s.body.far : s.body.near;
+      const double dy = 4.0 * i;
+      slap = {{40, -50 + dy}, 10, Hand::Open};
+      s.body.smear = {{8, -66 + dy}, {24, -64 + dy}, {40, -54 + dy}, {48, -46 + dy}};
+      s.beardSwing = i % 2 ? 10 : -10;
+      HermitPose back = dash;
+      back.body.near = {{12, -44}, 40, Hand::Open};
+      back.body.far = {{18, -46}, 40, Hand::Open};
+      ps.push_back(s);
+      ps.push_back(back);
+    }
+    HermitPose rec = angry();
+    ps.push_back(rec);
+    const Box hb = attack(50, -25, 55, 50);
+    out.push_back({"hostias_", ps, {{}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}}});
+  }
+  {
+    // Latigazo: the scarf unwound, swung round overhead and cracked out to its full length.
+    HermitPose base = angry();
+    base.body.lean = 4;
+    std::vector<HermitPose> ps;
+    auto whip = [&](Pt hand, std::vector<Pt> line, double lean) {
+      HermitPose w = base;
+      w.body.near = {hand, 20, Hand::Fist};
+      w.body.lean = lean;
+      w.scarf = std::move(line);
+      return w;
+    };
+    ps.push_back(whip({10, -40}, {{12, -30}, {8, -22}}, 4));
+    ps.push_back(whip({-8, -60}, {{-20, -62}, {-30, -54}, {-34, -44}}, -6));
+    ps.push_back(whip({-4, -70}, {{-16, -80}, {-2, -88}, {14, -82}}, -8));
+    ps.push_back(whip({4, -72}, {{20, -84}, {34, -76}, {30, -62}}, -4));
+    ps.push_back(whip({22, -56}, {{40, -56}, {60, -50}, {80, -46}}, 12));
+    ps.push_back(whip({26, -52}, {{56, -50}, {100, -46}, {148, -44}}, 18));
+    ps.push_back(whip({28, -54}, {{70, -56}, {120, -58}, {172, -60}}, 20));
+    ps.push_back(whip({24, -50}, {{60, -44}, {96, -36}, {120, -26}}, 14));
+    ps.push_back(whip({18, -46}, {{40, -36}, {60, -22}, {66, -10}}, 10));
+    ps.push_back(whip({14, -42}, {{26, -30}, {34, -18}, {30, -8}}, 6));
+    ps.push_back(whip({10, -40}, {{14, -30}, {10, -20}}, 4));
+    out.push_back(
+        {"latigazo_",
+         ps,
+         {{}, {}, {}, {}, {attack(70, -30, 44, 40)}, {attack(100, -30, 100, 40)}, {attack(150, -50, 50, 20)}}});
+  }
+  {
+    // stand_B: the angry stance, fists shaking; also his Super's rage and his crouch.
+    std::vector<HermitPose> ps;
+    for (int i = 0; i < 6; ++i) {
+      HermitPose h = angry();
+      const double shake = (i % 2 ? 1 : -1) * (1 + i * 0.3);
+      h.body.hip.x += shake * 0.5;
+      h.body.far.wrist.y += shake;
+      h.body.near.wrist.y -= shake;
+      h.beardSwing = shake * 3;
+      h.steam = i % 2 == 0;
+      ps.push_back(h);
+    }
+    out.push_back({"stand_B_", ps, {{stand}, {stand}, {stand}}});
+  }
+  return out;
+}
+
+std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
+  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
+  Figure f(*c);
+  Path shoulders;
+  shoulders.move(14, 128).cubic(14, 106, 30, 92, 64, 92).cubic(98, 92, 114, 106, 114, 128).close();
+  f.part(shoulders, k("robe"), 6);
+  f.part(taper({{36, 96}, {64, 102}, {92, 96}}, {6, 7, 6}), k("scarf"), 2);
+  // The gag: a cup of tea, held as carefully as an egg, or spilt over him.
+  if (!beaten) {
+    f.part(Path::poly({{86, 110}, {104, 110}, {101, 124}, {89, 124}}), k("cup"), 2);
+    f.part(Path::ellipse(95, 110, 9, 2.5), k("cup"), 0.5);
+    for (int i = 0; i < 3; ++i) f.flat(Path::ellipse(92 + i * 3, 100 - i * 5, 2 + i * 0.5, 1.6), k["steam"], 0.6);
+  }
+  drawHermitHead(f, k, beaten ? Face::Ko : Face::Smug, {62, 100}, beaten ? 10 : 0, 2.4, beaten ? 10 : 0, !beaten);
+  if (beaten) f.part(Path::poly({{20, 30}, {44, 24}, {40, 36}}), k("straw"), 2);
+  f.ink(k["ink"]);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes) {
+  std::vector<Sprite> out;
+  for (const auto& clip : clips())
+    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
+      auto c = std::make_shared<Canvas>(canvasW, canvasH, 0, 0, true);
+      Figure f(*c);
+      drawHermit(f, k, clip.poses[i], feet);
+      f.ink(k["ink"]);
+      const std::string name = numbered(clip.prefix, int(i));
+      if (i < clip.boxes.size())
+        for (auto b : clip.boxes[i])
+          boxes[name].push_back({feet.x + b.x - b.w / 2, feet.y + b.y - b.h, b.w, b.h, b.attack});
+      out.push_back({name, c, {feet.x - 110, feet.y - 150, 300, 170}});
+    }
+  out.push_back({"cara_ok", portrait(k, false)});
+  out.push_back({"cara_ko", portrait(k, true)});
+  for (int lang = 0; lang < 2; ++lang) {
+    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
+    Figure f(*c);
+    f.part(Path::star(56, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
+    drawHermitHead(f, k, Face::Shout, {54, 62}, -10, 1.6, 10, false);
+    f.ink(k["ink"]);
+    lettering(*c, k, lang == 0 ? "¡PACIENCIA!" : "PATIENCE!", 124, 44, 15, -8);
+    out.push_back({numbered("super_face_", lang), c});
+  }
+  return out;
+}
+
+}  // namespace bake::opponents

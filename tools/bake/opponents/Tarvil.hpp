@@ -1,0 +1,11 @@
+// The hermit's atlas frames, all on one canvas whose point (360, 310) is his feet.
+#pragma once
+
+#include "Materials.hpp"
+#include "Sheet.hpp"
+
+namespace bake::opponents {
+
+std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes);
+
+}  // namespace bake::opponents
