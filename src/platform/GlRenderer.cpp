@@ -398,6 +398,12 @@ void GlRenderer::flush() {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(2 * sizeof(float)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), reinterpret_cast<void*>(4 * sizeof(float)));
+  // The plain program has no use for the colours.
+  if (batchWhite_) {
+    glDisableVertexAttribArray(2);
+  } else {
+    glEnableVertexAttribArray(2);
+  }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
   ++drawCalls_;
   vertices_.clear();
@@ -500,6 +506,7 @@ void GlRenderer::drawLayer(const Layer& layer) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(2 * sizeof(float)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
                           reinterpret_cast<void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(2);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
   };
