@@ -28,13 +28,14 @@ RATE = 44100
 
 # Where the game starts every track, and the level that all tracks are brought to before encoding.
 MUSIC_START_OFFSET = 0.05
-MUSIC_LOUDNESS = -20.0
+MUSIC_LOUDNESS = -22.0
 MUSIC_PEAK = -1.5
 
-# The game plays music at half volume and everything else at full volume, and its mixer clips what goes over.
-# A voice or effect peaks at -4.5 dBFS (0.6) so that one of them over the music's highest peaks (about 0.35 at half
-# volume) stays clear of the rail, while their dense, overdriven bodies still sit well above the music.
-EFFECT_PEAK = -4.5
+# The game plays music at half volume and everything else at full volume, and its mixer clips what goes over. In a
+# busy round a hit, a pain cry and a whoosh land on top of each other and of the music: a voice or effect therefore
+# peaks at -8 dBFS (0.4) and the music at half volume near 0.2, while the dense, overdriven bodies of voices and hits
+# still stand well above it (see --report and --mix-check).
+EFFECT_PEAK = -8.0
 VOICE_SQUEEZE = "compand 0.002,0.12 6:-40,-28,-20,-11,0,-5 0 -90 0.002"
 
 
@@ -430,9 +431,73 @@ def report():
     print("report: %d sounds measured into %s" % (len(rows), DOCS))
 
 
+# A menu and a round as the game would mix them: (start s, sound, start offset s, volume). Music plays at half
+# volume from 50 ms, everything else at full volume from the offset its caller uses.
+MIX_CHECK = [
+    (0.0, "musicMenuSound", 0.05, 0.5), (0.0, "preparationSound", 0, 1), (1.2, "thunderSound", 0.05, 1),
+    (2.0, "thunderSound", 0.05, 1), (2.6, "vantorZoderivSound", 0, 1), (2.6, "koSound", 0, 1),
+    (5.0, "plumSound", 0, 1), (6.0, "plumSound", 0, 1),
+    (7.0, "musicTarvilSound", 0.05, 0.5), (7.3, "round1Sound", 0, 1), (9.0, "fightSound", 0, 1),
+    (10.0, "air2Sound", 0, 1), (10.1, "hitSound2", 0.05, 1), (10.1, "tarvilhit2Sound", 0, 1),
+    (10.6, "air1Sound", 0, 1), (10.7, "hitSound1", 0.05, 1), (11.2, "air3Sound", 0, 1),
+    (11.3, "blockSound1", 0, 1), (12.0, "saltoSound", 0.05, 1), (12.4, "air2Sound", 0, 1),
+    (12.5, "hitSound4", 0.05, 1), (12.5, "tarvilhit1Sound", 0, 1), (12.8, "floorSound", 0, 1),
+    (13.5, "samosaSound", 0, 1), (13.7, "air1Sound", 0, 1), (13.8, "hitSound3", 0.05, 1),
+    (13.8, "brodekhit1Sound", 0.05, 1), (14.5, "powerupSound", 0, 1), (14.5, "tarvilsuperSound", 0, 1),
+    (16.0, "humildadSound", 0.05, 1), (16.1, "air3Sound", 0, 1), (16.2, "hitSound4", 0.05, 1),
+    (16.2, "tarvilhit3Sound", 0, 1), (17.0, "doble_oSound", 0.05, 1), (17.5, "dobleoSound", 0, 1),
+    (17.6, "hitSound4", 0.05, 1), (18.0, "koSound", 0, 1), (18.0, "ko_vozSound", 0, 1),
+    (18.0, "tarvilmuerteSound", 0, 1), (19.5, "brodek_winsSound", 0, 1),
+]
+MIX_CHECK_LENGTH = 24.0
+
+
+def mix_check():
+    """Mixes MIX_CHECK like the game's mixer (a plain sum, held to full scale) and reports what would clip."""
+    inputs = []
+    for i, (start, name, offset, volume) in enumerate(MIX_CHECK):
+        wav = work("mix", "%02d.wav" % i)
+        run("oggdec", "-Q", os.path.join(OUT, name + ".ogg"), "-o", wav + ".src.wav")
+        cut = MIX_CHECK_LENGTH - start
+        if name.startswith("music"):
+            cut = min(cut, 7.0 if start == 0 else cut)  # the menu track stops when the fight begins
+        sox(wav + ".src.wav", *FLOAT, "-c", "2", wav, "trim", "%.3f" % offset, "%.3f" % cut, "vol", volume,
+            "pad", "%.3f" % start, "0")
+        # sox itself would clip the sum at full scale: every input goes in 12 dB down and the sum is read 12 dB up.
+        inputs += ["-v", "0.25", wav]
+    mixed = work("mix", "mix.f32")
+    sox("-m", *inputs, "-t", "f32", mixed, "trim", "0", MIX_CHECK_LENGTH)
+    with open(mixed, "rb") as f:
+        raw = f.read()
+    samples = [4 * x for x in struct.unpack("<%df" % (len(raw) // 4), raw)]
+    over = sum(1 for x in samples if abs(x) > 1.0)
+    peak = max(abs(x) for x in samples)
+    with open(mixed, "wb") as f:
+        f.write(struct.pack("<%df" % len(samples), *(max(-1.0, min(1.0, x)) for x in samples)))
+    png = os.path.join(DOCS, "mix-check.png")
+    sox("-t", "f32", "-r", RATE, "-c", "2", mixed, "-n", "remix", "-", "spectrogram", "-x", "1200", "-y", "257",
+        "-z", "90", "-t", "A menu and a round, mixed as the game mixes them", "-c", "", "-o", png)
+    run("convert", png, "-colors", "64", "PNG8:" + png)
+    with open(os.path.join(DOCS, "mix-check.md"), "w") as f:
+        f.write("# A menu and a round, mixed offline\n\n")
+        f.write("`tools/bake/sound/bake --mix-check` lays the packaged sounds on a timeline the way a title screen\n")
+        f.write("and a round would start them (music at volume 0.5 from 50 ms, voices and effects at full volume from\n")
+        f.write("their offsets) and adds them up as the game's mixer does. It is a simulation, not a recording of the\n")
+        f.write("running game.\n\n| at s | sound | from s | volume |\n|---:|---|---:|---:|\n")
+        for start, name, offset, volume in MIX_CHECK:
+            f.write("| %.1f | %s | %.2f | %.1f |\n" % (start, name, offset, volume))
+        f.write("\nPeak of the sum: %.3f (%.1f dBFS); samples beyond full scale: %d of %d.\n\n" % (
+            peak, 20 * math.log10(peak), over, len(samples)))
+        f.write("![spectrogram](mix-check.png)\n")
+    print("mix check: peak %.3f, %d samples over full scale" % (peak, over))
+
+
 def main(argv):
     if argv[:1] == ["--report"]:
         report()
+        return
+    if argv[:1] == ["--mix-check"]:
+        mix_check()
         return
     os.makedirs(OUT, exist_ok=True)
     sounds, characters = load_recipes()
