@@ -158,6 +158,43 @@ TEST_F(Renderer, TextureTexelsStayWholePixelsAndBandsAreBlack) {
   EXPECT_EQ(band & 0xFFFFFF, 0u);
 }
 
+TEST_F(Renderer, AViewportOfNoWholeScaleIsDrawnEvenlyWithBlackBands) {
+  // 688 by 401 is 1.79 pixels per art texel: the stage is drawn at 2 and smoothed down, 40 pixels from the left.
+  std::vector<std::uint32_t> stripes;
+  for (int x = 0; x < 8; ++x) stripes.push_back(x % 2 ? 0xFFFFFFFF : 0xFF000000);
+  engine::Texture tex(gl->fromPixels(8, 1, stripes));
+  auto root = std::make_shared<engine::Container>();
+  root->add<engine::Quad>(768, 448, 0x3366CC);
+  auto& img = root->add<engine::Image>(&tex);
+  img.scaleX = 4;  // 3.58 pixels a stripe
+  img.scaleY = 40;
+  gl->beginFrame(768, 448, {40, 0, 688, 401});
+  engine::RenderState s{*gl, {}, 1, engine::BlendMode::Normal};
+  root->render(s);
+  gl->endFrame();
+  EXPECT_EQ(gl->texelScale(), 2);
+  std::vector<std::uint32_t> window(768 * 448);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, 768, 448, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+  auto px = [&](int x, int y) {  // from the top
+    std::uint32_t p = window[static_cast<std::size_t>(447 - y) * 768 + x];
+    return Rgb{static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+  };
+  expectNear(px(20, 200), {0, 0, 0}, "left band");
+  expectNear(px(745, 200), {0, 0, 0}, "right band");
+  expectNear(px(300, 430), {0, 0, 0}, "below the stage");
+  expectNear(px(400, 200), {0x33, 0x66, 0xCC}, "the stage");
+  // Every white stripe keeps pure white pixels, and the eight stripes average out at half grey.
+  int lit = 0, sum = 0;
+  for (int x = 40; x < 40 + 28; ++x) {
+    sum += px(x, 20).r;
+    lit += px(x, 20).r > 230;
+  }
+  EXPECT_GE(lit, 8);
+  EXPECT_LE(lit, 13);
+  EXPECT_NEAR(sum / 28.0, 255 * 0.5, 20);
+}
+
 TEST_F(Renderer, BitmapAndVectorTextLandWhereTheLayoutPutsThem) {
   // A bitmap font whose every glyph is a solid 4 by 6 block.
   std::vector<std::uint32_t> white(16 * 16, 0xFFFFFFFF);
