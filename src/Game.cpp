@@ -133,7 +133,7 @@ void Game::showFight() {
   if (!inGameInput) inGameInput = addChild(std::make_shared<InGameInput>());
   // A fight always has a stage by now (the intro's mail sets the first); anything else is a fault of the caller.
   auto stage = static_cast<std::size_t>(s_.config.stageNum);
-  InGameScreen = addChild(std::make_shared<InGame>(s_, std::string(GameConfig::stageList.at(stage))));
+  InGameScreen = addChild(std::make_shared<InGame>(s_, fightState, std::string(GameConfig::stageList.at(stage))));
   setChildIndex(InGameScreen, 0);
 }
 

@@ -26,6 +26,8 @@ class Game : public engine::Container {
   Escena* escena = nullptr;
   InGameInput* inGameInput = nullptr;
   LogroSnackbar* logroSnackbar = nullptr;
+  // The running fight's shared state, which outlives each fight screen.
+  FightState fightState;
   engine::TextField* tracer = nullptr;
   engine::Image* pixelTrama = nullptr;
   engine::Image* pixelTrama2 = nullptr;

@@ -31,6 +31,11 @@ void FightState::resetForBuild() {
   pauseBehaviour = PauseBehaviour::Unset;
   comboHero = strongComboHero = 0;
   AI = false;
+  keyPressedLeft = keyPressedRight = keyPressedUp = false;
+  keyPressedP = keyPressedK = 0;
+  firstHit = true;
+  heroReceivedHits = 0;
+  speedMovX = 175;
 }
 
 void FightState::clearObjects() {

@@ -86,6 +86,14 @@ class FightScreen {
   virtual void requestScreenChange(ScreenTarget target) = 0;
   // The screen's display container, for objects that place themselves relative to it (camera in screen pixels).
   virtual engine::Container& view() = 0;
+
+  // The head-up display and the effects as the fighters' rules use them.
+  // Shows a mastery's name as a fading caption.
+  virtual void setMaestriaText(int masteryId) = 0;
+  // The opponent's full-life mark, shown at 0.9 so that it fades.
+  virtual void flashPerfectEnemy() = 0;
+  // Starts a dash puff (1 the hero's, 2 the opponent's) at a spot, drifting toward `facing`.
+  virtual void startDriftSmoke(int which, double x, double y, double facing) = 0;
 };
 
 struct FightState {
@@ -144,6 +152,16 @@ struct FightState {
   double comboHero = 0;
   double strongComboHero = 0;
   bool AI = false;
+
+  // The fight screen's held keys and round bookkeeping that the fighters read; reset at build.
+  bool keyPressedLeft = false;
+  bool keyPressedRight = false;
+  bool keyPressedUp = false;
+  double keyPressedP = 0;  // ms of the last counted punch press, 0 when not held
+  double keyPressedK = 0;
+  bool firstHit = true;         // no hit has landed yet this round
+  double heroReceivedHits = 0;  // unblocked hits the hero took this round
+  double speedMovX = 175;       // the hero's walking and drift speed
 
   // The exchange being resolved; kept.
   bool strongPunch = false;
