@@ -8,7 +8,7 @@
 namespace bake::opponents {
 
 enum class Face { Smug, Shout, Hurt, Ko, Soot };
-enum class Hand { Fist, Open, Baton, Pistol, Bottle };
+enum class Hand { Fist, Open, Baton, Pistol, Bottle, Mirror };
 
 struct Arm {
   Pt wrist;

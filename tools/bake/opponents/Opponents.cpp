@@ -1,6 +1,7 @@
 #include "Opponents.hpp"
 
 #include "Kranzer.hpp"
+#include "Nefira.hpp"
 #include "Projectiles.hpp"
 #include "Sheet.hpp"
 #include "Tarvil.hpp"
@@ -67,6 +68,7 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     std::vector<Sprite> sprites;
     Boxes boxes = projectileBoxes();
     if (m.atlas == "Kranzer") sprites = kranzerFrames(Materials::load(root / "art/opponents/kranzer.json"), boxes);
+    if (m.atlas == "Nefira") sprites = nefiraFrames(Materials::load(root / "art/opponents/nefira.json"), boxes);
     if (m.atlas == "Tarvil") sprites = tarvilFrames(Materials::load(root / "art/opponents/tarvil.json"), boxes);
     if (m.extras) {
       auto extra = m.extras(projectiles);

@@ -1,0 +1,348 @@
+#include "Nefira.hpp"
+
+#include "Queen.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace bake::opponents {
+
+namespace {
+
+std::string numbered(const std::string& prefix, int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return prefix + buf;
+}
+
+Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
+Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
+
+QueenPose haughty() {
+  QueenPose q;
+  Pose& p = q.body;
+  p.hip = {0, -51};
+  p.lean = -4;
+  p.face = Face::Smug;
+  p.near = {{14, -86}, 100, Hand::Mirror};
+  p.far = {{8, -52}, -60, Hand::Fist};
+  p.nearLeg = {{-5, -3}, 0};
+  p.farLeg = {{7, -3}, 0};
+  return q;
+}
+
+QueenPose fierce() {
+  QueenPose q = haughty();
+  Pose& p = q.body;
+  p.face = Face::Shout;
+  p.lean = 8;
+  p.hip = {-2, -49};
+  p.near = {{12, -70}, 40, Hand::Mirror};
+  p.far = {{20, -74}, 60, Hand::Open};
+  p.nearLeg = {{-12, -3}, 0};
+  p.farLeg = {{12, -3}, 0};
+  return q;
+}
+
+QueenPose hurt() {
+  QueenPose q = haughty();
+  Pose& p = q.body;
+  p.face = Face::Hurt;
+  p.lean = -18;
+  p.head = -20;
+  p.near = {{-22, -84}, 160, Hand::Mirror};
+  p.far = {{14, -92}, 110, Hand::Open};
+  p.nearLeg = {{-10, -6}, 10};
+  return q;
+}
+
+QueenPose turned(QueenPose q, double spin, Pt lift, Face face) {
+  q.body.spin = spin;
+  q.body.lift = lift;
+  q.body.face = face;
+  return q;
+}
+
+struct Clip {
+  std::string prefix;
+  Pt feet;
+  std::vector<QueenPose> poses;
+  std::vector<std::vector<Box>> boxes;
+};
+
+std::vector<Clip> clips() {
+  const Pt feet{360, 310}, lying{360, 300}, walking{360, 305};
+  const Box stand = body(0, 0, 40, 100), wide = body(0, 0, 55, 110);
+  std::vector<Clip> out;
+  {
+    std::vector<QueenPose> ps;
+    for (int i = 0; i < 3; ++i) {
+      QueenPose q = haughty();
+      q.body.near.angle += i * 4;
+      q.body.head = i == 1 ? 4 : 0;
+      q.body.hip.x += i == 2 ? 0.6 : 0;
+      ps.push_back(q);
+    }
+    out.push_back({"nefira_stand_", feet, ps, {{stand}, {stand}, {stand}}});
+  }
+  {
+    // The catwalk: a sway of the hips, one foot placed in front of the other.
+    std::vector<QueenPose> ps;
+    for (int i = 0; i < 6; ++i) {
+      QueenPose q = haughty();
+      const double t = i / 6.0 * 2 * 3.14159265, sw = std::sin(t);
+      q.body.hip = {sw * 2, -51 + std::abs(sw) * 1.2};
+      q.body.lean = -6;
+      q.body.nearLeg = {{-10 * std::cos(t), -3 - std::max(0.0, std::sin(t)) * 6}, std::max(0.0, std::sin(t)) * 20};
+      q.body.farLeg = {{10 * std::cos(t), -3 - std::max(0.0, -std::sin(t)) * 6}, std::max(0.0, -std::sin(t)) * 20};
+      q.body.far = {{-4 + 6 * std::cos(t), -50}, -80, Hand::Open};
+      ps.push_back(q);
+    }
+    out.push_back({"nefira_walk_", walking, ps, {{stand}, {stand}}});
+  }
+  {
+    QueenPose a = hurt(), b = hurt(), c = hurt();
+    b.body.lean = -10;
+    c.body.lean = -4;
+    c.body.face = Face::Shout;
+    out.push_back({"nefira_hit_", feet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
+  }
+  {
+    QueenPose h = hurt();
+    out.push_back({"nefira_launch_",
+                   feet,
+                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
+                    turned(h, -70, {16, -8}, Face::Hurt), turned(h, -90, {22, -2}, Face::Hurt),
+                    turned(h, -100, {24, 6}, Face::Hurt), turned(h, -95, {24, 24}, Face::Ko)},
+                   {{body(0, 0, 31, 100)},
+                    {body(0, 0, 40, 100)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, -10, 70, 80)},
+                    {body(0, -20, 100, 60)},
+                    {body(0, 0, 100, 60)}}});
+  }
+  {
+    QueenPose c = fierce(), up = fierce(), tuck = fierce(), top = fierce();
+    c.body.hip = {-2, -40};
+    c.body.nearLeg = {{-12, -3}, 0};
+    c.body.farLeg = {{12, -3}, 0};
+    up.body.hip = {0, -56};
+    up.body.nearLeg = {{-6, -6}, -30};
+    up.body.farLeg = {{4, -10}, -20};
+    up.body.far = {{10, -104}, 90, Hand::Open};
+    tuck.body.hip = {0, -52};
+    tuck.body.nearLeg = {{4, -26}, 10};
+    tuck.body.farLeg = {{14, -30}, 20};
+    top = tuck;
+    top.body.face = Face::Smug;
+    out.push_back({"nefira_jump_", feet, {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
+  }
+  {
+    QueenPose l = turned(hurt(), -90, {14, 40}, Face::Ko);
+    l.body.near = {{-30, -70}, 180, Hand::Mirror};
+    QueenPose b = turned(l.body.face == Face::Ko ? l : l, -84, {14, 34}, Face::Hurt);
+    QueenPose up = turned(haughty(), -50, {12, 20}, Face::Hurt);
+    out.push_back({"nefira_suelo_", lying, {l, b, l, up}, {{body(0, 0, 100, 60)}}});
+  }
+  {
+    // Hostia: a backhand with the mirror hand swung up and through, then a second, quicker one.
+    QueenPose wind = fierce();
+    wind.body.lean = -8;
+    wind.body.far = {{-16, -84}, 150, Hand::Open};
+    QueenPose swing = fierce();
+    swing.body.lean = 14;
+    swing.body.far = {{36, -76}, 10, Hand::Open};
+    swing.body.smear = {{-8, -92}, {14, -90}, {34, -82}, {46, -72}};
+    QueenPose up = swing;
+    up.body.far = {{30, -100}, 70, Hand::Open};
+    up.body.smear = {{44, -70}, {44, -88}, {36, -106}};
+    QueenPose follow = up;
+    follow.body.smear = {};
+    follow.body.far = {{18, -106}, 110, Hand::Open};
+    QueenPose back = fierce();
+    QueenPose wind2 = wind;
+    wind2.body.far = {{-8, -78}, 150, Hand::Open};
+    QueenPose jab = swing;
+    jab.body.far = {{34, -74}, 0, Hand::Open};
+    jab.body.smear = {{10, -84}, {26, -80}, {40, -74}};
+    out.push_back({"nefira_hostia_",
+                   feet,
+                   {wind, wind, swing, up, follow, back, back, wind2, jab},
+                   {{stand},
+                    {wide},
+                    {wide, attack(40, -60, 30, 30)},
+                    {wide, attack(30, -90, 10, 30)},
+                    {wide, attack(30, -90, 10, 30)},
+                    {wide},
+                    {},
+                    {},
+                    {wide, attack(38, -60, 20, 30)}}});
+  }
+  {
+    // The air slap: knees up, the hand swung down in front of her.
+    QueenPose a = fierce();
+    a.body.hip = {0, -54};
+    a.body.nearLeg = {{2, -26}, 10};
+    a.body.farLeg = {{12, -30}, 20};
+    QueenPose b = a;
+    b.body.far = {{-10, -100}, 140, Hand::Open};
+    QueenPose c = a;
+    c.body.far = {{20, -72}, 30, Hand::Open};
+    QueenPose d = a;
+    d.body.far = {{26, -46}, -40, Hand::Open};
+    d.body.smear = {{22, -96}, {30, -76}, {28, -54}};
+    out.push_back({"nefira_hostia_air_",
+                   feet,
+                   {a, b, c, d},
+                   {{}, {body(0, 0, 35, 70)}, {body(0, 0, 35, 70)}, {body(0, 0, 35, 70), attack(20, -30, 25, 30)}}});
+  }
+  {
+    // Uppercut: the mirror brought up from the hip in a rising arc.
+    std::vector<QueenPose> ps;
+    const Pt path[] = {{6, -46},   {28, -54}, {30, -72}, {26, -92}, {20, -104},
+                       {14, -100}, {12, -90}, {12, -84}, {14, -86}};
+    for (int i = 0; i < 9; ++i) {
+      QueenPose q = fierce();
+      q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
+      q.body.hip.y = -49 - (i > 1 && i < 6 ? 4 : 0);
+      q.body.near = {path[i], 40.0 + i * 8, Hand::Mirror};
+      if (i == 1) q.body.smear = {{4, -40}, {18, -44}, {30, -56}};
+      if (i == 3) q.body.smear = {{34, -58}, {34, -76}, {28, -96}};
+      ps.push_back(q);
+    }
+    out.push_back({"nefira_uppercut_",
+                   feet,
+                   ps,
+                   {{stand},
+                    {stand, attack(35, -40, 25, 30)},
+                    {stand, attack(35, -40, 25, 30)},
+                    {stand, attack(25, -40, 25, 30)},
+                    {stand, attack(25, -40, 25, 30)},
+                    {stand, attack(25, -40, 25, 30)},
+                    {stand}}});
+  }
+  {
+    // Patada: she drops into a slide, near leg out through the slit, flat along the floor.
+    QueenPose wind = fierce();
+    wind.body.hip = {-4, -42};
+    QueenPose slide = fierce();
+    slide.body.spin = -70;
+    slide.body.lift = {14, 30};
+    slide.body.hip = {0, -51};
+    slide.body.nearLeg = {{4, -3}, 60};
+    slide.body.farLeg = {{-8, -10}, 40};
+    slide.body.near = {{-10, -60}, 160, Hand::Mirror};
+    slide.body.far = {{-20, -70}, 170, Hand::Open};
+    QueenPose hold = slide;
+    hold.body.face = Face::Smug;
+    QueenPose rise = fierce();
+    rise.body.hip = {0, -40};
+    rise.body.nearLeg = {{14, -3}, 0};
+    out.push_back({"nefira_patada_crouch_",
+                   feet,
+                   {wind, wind, slide, hold, hold, rise, fierce()},
+                   {{stand},
+                    {stand},
+                    {body(0, 0, 90, 30), attack(65, 0, 30, 30)},
+                    {body(0, 0, 90, 30), attack(65, 0, 30, 30)},
+                    {body(0, 0, 90, 30)}}});
+  }
+  {
+    // Super: the selfie. Mirror up, pose, flash (her followers come running), kisses, a wave and a long bow.
+    std::vector<QueenPose> ps;
+    for (int i = 0; i < 17; ++i) {
+      const double odd = i % 2, late = i - 8;
+      QueenPose q = haughty();
+      const double t = std::min(1.0, i / 4.0);
+      q.body.near = {{14 + 6 * t, -86 - 20 * t}, 100.0 + 60 * t, Hand::Mirror};
+      q.body.head = -10 * t;
+      q.body.lean = -4 - 4 * t;
+      if (i >= 4 && i <= 7) q.flash = i == 6, q.body.face = Face::Shout;
+      if (i >= 8 && i <= 10) {
+        q.body.far = {{18, -92 + late * 2}, 60, Hand::Open};
+        q.kiss = i == 9;
+      }
+      if (i >= 11 && i <= 13) q.body.far = {{22, -118 + odd * 4}, 90 + odd * 20, Hand::Open};
+      if (i == 14) q.body.far = {{26, -112}, 70, Hand::Open}, q.body.face = Face::Shout;
+      if (i >= 15) q.body.near = {{14, -86}, 100, Hand::Mirror}, q.body.head = 0;
+      ps.push_back(q);
+    }
+    out.push_back({"nefira_super_", feet, ps, {{body(0, 0, 40, 100)}, {body(0, 0, 60, 100)}}});
+  }
+  {
+    QueenPose c = fierce();
+    c.body.hip = {-4, -30};
+    c.body.lean = 20;
+    c.body.squash = 0.9;
+    c.body.head = -20;
+    c.body.nearLeg = {{10, -3}, 0};
+    c.body.farLeg = {{-10, -3}, 0};
+    c.body.near = {{12, -46}, 40, Hand::Mirror};
+    c.body.far = {{18, -40}, 20, Hand::Fist};
+    QueenPose c2 = c;
+    c2.body.hip.y += 1;
+    out.push_back({"nefira_crouch_", feet, {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
+    QueenPose g = c;
+    g.body.face = Face::Hurt;
+    g.body.near = {{14, -58}, 90, Hand::Mirror};
+    out.push_back({"nefira_crouchblock_", feet, {g}, {{body(0, 0, 38, 60)}}});
+    QueenPose b = haughty();
+    b.body.face = Face::Hurt;
+    b.body.lean = -8;
+    b.body.near = {{16, -96}, 90, Hand::Mirror};
+    b.body.far = {{18, -84}, 70, Hand::Open};
+    out.push_back({"nefira_block_", feet, {b}, {{stand}}});
+  }
+  return out;
+}
+
+std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
+  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
+  Figure f(*c);
+  Path shoulders;
+  shoulders.move(16, 128).cubic(16, 108, 36, 98, 64, 98).cubic(92, 98, 112, 108, 112, 128).close();
+  f.part(shoulders, k("skin"), 5);
+  f.part(taper({{30, 104}, {64, 116}, {98, 104}}, {7, 9, 7}), k("gold"), 2);
+  f.flat(taper({{34, 105}, {64, 115}, {94, 105}}, {2, 2, 2}), k("lapis").base);
+  drawQueenHead(f, k, beaten ? Face::Ko : Face::Smug, {60, 104}, beaten ? -10 : 0, 2.4);
+  // The gag: she checks herself in the mirror even in a portrait; beaten, the glass is cracked.
+  f.part(Path::ellipse(106, 76, 12, 10), k("gold"), 2);
+  f.part(Path::ellipse(106, 76, 9, 7.5), k("glass"), 2);
+  f.part(taper({{104, 88}, {100, 110}}, {2.4, 2}), k("gold"), 1);
+  if (beaten) f.flat(taper({{100, 70}, {106, 76}, {103, 80}, {110, 84}}, {0.6, 0.6}), k["ink"]);
+  f.ink(k["ink"]);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes) {
+  std::vector<Sprite> out;
+  for (const auto& clip : clips())
+    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
+      auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
+      Figure f(*c);
+      drawQueen(f, k, clip.poses[i], clip.feet);
+      f.ink(k["ink"]);
+      const std::string name = numbered(clip.prefix, int(i));
+      if (i < clip.boxes.size())
+        for (auto b : clip.boxes[i])
+          boxes[name].push_back({clip.feet.x + b.x - b.w / 2, clip.feet.y + b.y - b.h, b.w, b.h, b.attack});
+      out.push_back({name, c, {clip.feet.x - 100, clip.feet.y - 160, 230, 180}});
+    }
+  out.push_back({"cara_ok", portrait(k, false)});
+  out.push_back({"cara_ko", portrait(k, true)});
+  for (int lang = 0; lang < 2; ++lang) {
+    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
+    Figure f(*c);
+    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
+    drawQueenHead(f, k, Face::Shout, {50, 70}, -10, 1.6);
+    f.ink(k["ink"]);
+    lettering(*c, k, lang == 0 ? "¡SEGUIDME!" : "FOLLOW ME!", 124, 44, 15, -8);
+    out.push_back({numbered("super_face_", lang), c});
+  }
+  return out;
+}
+
+}  // namespace bake::opponents

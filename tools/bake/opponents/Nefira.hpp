@@ -1,0 +1,11 @@
+// The queen's atlas frames, on one canvas whose point (360, 310) is her feet (300 for lying, 305 for walking).
+#pragma once
+
+#include "Materials.hpp"
+#include "Sheet.hpp"
+
+namespace bake::opponents {
+
+std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes);
+
+}  // namespace bake::opponents

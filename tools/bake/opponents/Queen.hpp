@@ -1,0 +1,18 @@
+// The queen: tall and gilded, a black bob under a fan-shaped crown, kohl to her temples, a white gown with a slit
+// for kicking and a hand mirror she never lets go of. Drawn facing right, feet at the origin, y down.
+#pragma once
+
+#include "General.hpp"
+
+namespace bake::opponents {
+
+struct QueenPose {
+  Pose body;
+  bool flash = false;  // the mirror catches the light (her selfie)
+  bool kiss = false;   // a blown kiss leaves her lips
+};
+
+void drawQueen(Figure& f, const Materials& k, const QueenPose& p, Pt origin);
+void drawQueenHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale);
+
+}  // namespace bake::opponents
