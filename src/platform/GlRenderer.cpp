@@ -6,153 +6,17 @@
 #include <string>
 
 #include "platform/Decoders.hpp"
+#include "platform/GlShaders.hpp"
 
 namespace platform {
-
-namespace {
-
-class GlTexture final : public engine::TextureSource {
- public:
-  GlTexture(int w, int h, GLuint id) : TextureSource(w, h), id(id) {}
-  ~GlTexture() override { glDeleteTextures(1, &id); }
-  GLuint id;
-};
-
-GLuint textureId(const engine::TextureSource* t) {
-  auto* gl = dynamic_cast<const GlTexture*>(t);
-  return gl ? gl->id : 0;
-}
-
-GLuint makeTexture(int w, int h, const void* pixels, GLint filter) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return id;
-}
-
-constexpr const char* vertexShader = R"(
-attribute vec2 aPos;
-attribute vec2 aUv;
-attribute vec4 aColor;
-uniform vec4 uProj;
-uniform vec2 uTexel;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-  vUv = aUv * uTexel;
-  vColor = aColor.bgra;
-  gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
-})";
-
-constexpr const char* spriteShader = R"(
-precision mediump float;
-varying vec2 vUv;
-varying vec4 vColor;
-uniform sampler2D uTex;
-void main() { gl_FragColor = texture2D(uTex, vUv) * vColor; })";
-
-// For the common case of pictures drawn as they are: no colour to multiply by.
-constexpr const char* plainShader = R"(
-precision mediump float;
-varying vec2 vUv;
-uniform sampler2D uTex;
-void main() { gl_FragColor = texture2D(uTex, vUv); })";
-
-constexpr const char* colorMatrixShader = R"(
-precision mediump float;
-varying vec2 vUv;
-varying vec4 vColor;
-uniform sampler2D uTex;
-uniform mat4 uMatrix;
-uniform vec4 uOffset;
-void main() {
-  vec4 c = texture2D(uTex, vUv);
-  vec4 straight = c.a > 0.0 ? vec4(c.rgb / c.a, c.a) : vec4(0.0);
-  vec4 r = clamp(uMatrix * straight + uOffset, 0.0, 1.0);
-  gl_FragColor = vec4(r.rgb * r.a, r.a) * vColor.a;
-})";
-
-constexpr const char* glowShader = R"(
-precision mediump float;
-varying vec2 vUv;
-varying vec4 vColor;
-uniform sampler2D uTex;
-uniform vec4 uGlow;
-uniform vec2 uStep;
-uniform float uStrength;
-void main() {
-  float sum = 0.0;
-  float weights = 0.0;
-  for (int i = -3; i <= 3; i++) {
-    for (int j = -3; j <= 3; j++) {
-      float w = exp(-float(i * i + j * j) / 4.5);
-      sum += texture2D(uTex, vUv + vec2(float(i), float(j)) * uStep).a * w;
-      weights += w;
-    }
-  }
-  float a = clamp(sum / weights * uStrength, 0.0, 1.0);
-  gl_FragColor = uGlow * a * vColor.a;
-})";
-
-GLuint compile(GLenum type, const char* source) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("shader: ") + log);
-  }
-  return s;
-}
-
-}  // namespace
-
-struct GlRenderer::Program {
-  GLuint id = 0;
-  GLint proj = -1, texel = -1, tex = -1, matrix = -1, offset = -1, glow = -1, step = -1, strength = -1;
-
-  explicit Program(const char* fragment) {
-    id = glCreateProgram();
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexShader), fs = compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(id, vs);
-    glAttachShader(id, fs);
-    glBindAttribLocation(id, 0, "aPos");
-    glBindAttribLocation(id, 1, "aUv");
-    glBindAttribLocation(id, 2, "aColor");
-    glLinkProgram(id);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error("shader program does not link");
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    proj = glGetUniformLocation(id, "uProj");
-    texel = glGetUniformLocation(id, "uTexel");
-    tex = glGetUniformLocation(id, "uTex");
-    matrix = glGetUniformLocation(id, "uMatrix");
-    offset = glGetUniformLocation(id, "uOffset");
-    glow = glGetUniformLocation(id, "uGlow");
-    step = glGetUniformLocation(id, "uStep");
-    strength = glGetUniformLocation(id, "uStrength");
-  }
-  ~Program() { glDeleteProgram(id); }
-};
 
 GlRenderer::GlRenderer(const engine::AssetSource& assets, float stageWidth, float stageHeight, float artWidth,
                        float artHeight)
     : assets_(assets), stageWidth_(stageWidth), stageHeight_(stageHeight), artWidth_(artWidth), artHeight_(artHeight) {
-  sprite_ = std::make_unique<Program>(spriteShader);
-  plain_ = std::make_unique<Program>(plainShader);
-  colorMatrix_ = std::make_unique<Program>(colorMatrixShader);
-  glow_ = std::make_unique<Program>(glowShader);
+  sprite_ = std::make_unique<GlProgram>(shaders::sprite);
+  plain_ = std::make_unique<GlProgram>(shaders::plain);
+  colorMatrix_ = std::make_unique<GlProgram>(shaders::colorMatrix);
+  glow_ = std::make_unique<GlProgram>(shaders::glow);
   std::uint32_t white = 0xFFFFFFFF;
   white_ = makeTexture(1, 1, &white, GL_NEAREST);
   glGenBuffers(1, &buffer_);
@@ -376,7 +240,7 @@ void GlRenderer::clearIfPending() {
 void GlRenderer::flush() {
   if (indices_.empty()) return;
   clearIfPending();
-  Program& p = batchWhite_ ? *plain_ : *sprite_;
+  GlProgram& p = batchWhite_ ? *plain_ : *sprite_;
   glUseProgram(p.id);
   const engine::Rect& a = targetArea_;
   float sx = 2 / a.width, sy = -2 / a.height;
@@ -408,130 +272,6 @@ void GlRenderer::flush() {
   ++drawCalls_;
   vertices_.clear();
   indices_.clear();
-}
-
-GlRenderer::Target GlRenderer::acquire(int width, int height) {
-  for (std::size_t i = 0; i < pool_.size(); ++i) {
-    if (pool_[i].width == width && pool_[i].height == height) {
-      Target t = pool_[i];
-      pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(i));
-      return t;
-    }
-  }
-  Target t;
-  t.width = width;
-  t.height = height;
-  t.texture = makeTexture(width, height, nullptr, GL_NEAREST);
-  glGenFramebuffers(1, &t.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-  return t;
-}
-
-void GlRenderer::release(Target t) {
-  if (!t.framebuffer) return;
-  // Keep a few targets for the next frame; more would only hold memory.
-  if (pool_.size() >= 8) {
-    glDeleteFramebuffers(1, &pool_.front().framebuffer);
-    glDeleteTextures(1, &pool_.front().texture);
-    pool_.erase(pool_.begin());
-  }
-  pool_.push_back(t);
-}
-
-void GlRenderer::pushFilter(const engine::Filter& filter, const engine::Rect& area, engine::BlendMode mode) {
-  flush();
-  clearIfPending();
-  engine::Rect a = area;
-  if (filter.kind() == engine::Filter::Kind::Glow) {
-    float margin = static_cast<const engine::GlowFilter&>(filter).blur * 3 + 2;
-    a = {a.x - margin, a.y - margin, a.width + 2 * margin, a.height + 2 * margin};
-  }
-  // Onto whole pixels of the current target, and no larger than it.
-  const engine::Rect& t = targetArea_;
-  float l = std::max(a.x, t.x), top = std::max(a.y, t.y);
-  float r = std::min(a.right(), t.right()), b = std::min(a.bottom(), t.bottom());
-  float px0 = std::floor((l - t.x) * ppu_), py0 = std::floor((top - t.y) * ppu_);
-  float px1 = std::ceil((r - t.x) * ppu_), py1 = std::ceil((b - t.y) * ppu_);
-  int w = std::max(1, static_cast<int>(px1 - px0)), h = std::max(1, static_cast<int>(py1 - py0));
-  Layer layer{&filter,       {t.x + px0 / ppu_, t.y + py0 / ppu_, w / ppu_, h / ppu_},
-              mode,          acquire(w, h),
-              targetArea_,   targetWidth_,
-              targetHeight_, framebuffer_};
-  useTarget(layer.target.framebuffer, w, h, layer.area);
-  glViewport(0, 0, w, h);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-  layers_.push_back(layer);
-}
-
-void GlRenderer::popFilter() {
-  if (layers_.empty()) return;
-  flush();
-  Layer layer = layers_.back();
-  layers_.pop_back();
-  useTarget(layer.parentFramebuffer, layer.parentWidth, layer.parentHeight, layer.parentArea);
-  if (layer.parentFramebuffer == 0 && direct_) {
-    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(windowHeight_ - viewport_.y - viewport_.height),
-               static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
-  } else {
-    glViewport(0, 0, layer.parentWidth, layer.parentHeight);
-  }
-  drawLayer(layer);
-  release(layer.target);
-}
-
-void GlRenderer::drawLayer(const Layer& layer) {
-  const engine::Rect& a = layer.area;
-  float w = static_cast<float>(layer.target.width), h = static_cast<float>(layer.target.height);
-  GpuVertex quad[4] = {{a.x, a.y, 0, h, 0xFFFFFFFF},
-                       {a.right(), a.y, w, h, 0xFFFFFFFF},
-                       {a.x, a.bottom(), 0, 0, 0xFFFFFFFF},
-                       {a.right(), a.bottom(), w, 0, 0xFFFFFFFF}};
-  static constexpr std::uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
-  auto draw = [&](Program& p) {
-    glUseProgram(p.id);
-    const engine::Rect& t = targetArea_;
-    float sx = 2 / t.width, sy = -2 / t.height;
-    glUniform4f(p.proj, sx, sy, -1 - t.x * sx, 1 - t.y * sy);
-    glUniform2f(p.texel, 1 / w, 1 / h);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, layer.target.texture);
-    glUniform1i(p.tex, 0);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
-                          reinterpret_cast<void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
-  };
-  setBlend(layer.mode, false);
-  if (layer.filter->kind() == engine::Filter::Kind::ColorMatrix) {
-    const auto& m = static_cast<const engine::ColorMatrixFilter*>(layer.filter)->matrix();
-    GLfloat cols[16];
-    for (int row = 0; row < 4; ++row) {
-      for (int col = 0; col < 4; ++col) cols[col * 4 + row] = m[row * 5 + col];
-    }
-    glUseProgram(colorMatrix_->id);
-    glUniformMatrix4fv(colorMatrix_->matrix, 1, GL_FALSE, cols);
-    glUniform4f(colorMatrix_->offset, m[4], m[9], m[14], m[19]);
-    draw(*colorMatrix_);
-    return;
-  }
-  const auto& g = *static_cast<const engine::GlowFilter*>(layer.filter);
-  float r = ((g.color >> 16) & 0xFF) / 255.0f, gg = ((g.color >> 8) & 0xFF) / 255.0f, b = (g.color & 0xFF) / 255.0f;
-  glUseProgram(glow_->id);
-  glUniform4f(glow_->glow, r, gg, b, 1);
-  float stepPx = std::max(g.blur * ppu_ / 3, 0.5f);
-  glUniform2f(glow_->step, stepPx / w, stepPx / h);
-  glUniform1f(glow_->strength, g.strength);
-  draw(*glow_);
-  draw(*sprite_);
 }
 
 }  // namespace platform

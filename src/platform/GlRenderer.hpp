@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class GlProgram;
+
 // Draws the display tree with OpenGL ES 2. Consecutive triangles that share texture and blend mode go out in one
 // call. The stage is drawn at a whole number of pixels per art texel, with crisp texels, into its own picture
 // when the viewport is not such a whole multiple; that picture is then smoothed onto the viewport, which keeps
@@ -48,7 +50,6 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   int drawCalls() const { return lastDrawCalls_; }
 
  private:
-  struct Program;
   struct Target {
     GLuint framebuffer = 0;
     GLuint texture = 0;
@@ -79,7 +80,7 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
 
   const engine::AssetSource& assets_;
   float stageWidth_, stageHeight_, artWidth_, artHeight_;
-  std::unique_ptr<Program> sprite_, plain_, colorMatrix_, glow_;
+  std::unique_ptr<GlProgram> sprite_, plain_, colorMatrix_, glow_;
   GLuint white_ = 0;
   GLuint buffer_ = 0, indexBuffer_ = 0;
   std::vector<GpuVertex> vertices_;
