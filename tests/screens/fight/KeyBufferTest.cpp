@@ -1,0 +1,73 @@
+#include "screens/fight/FightFixture.hpp"
+
+namespace brodek::testing {
+namespace {
+
+using KeyBuffer = FightFixture;
+
+// A press on a busy hero stays in the buffer as attack letter, then up or down, then forward or back.
+TEST_F(KeyBuffer, CodesAreRelativeToTheFacingAndUpAndForwardWin) {
+  struct Case {
+    std::vector<int> held;
+    bool facingRight;
+    int attack;
+    std::string code;
+  };
+  const Case cases[] = {
+      {{}, true, key::Punch, "p"},
+      {{key::Left}, true, key::A, "pb"},
+      {{key::Left}, false, key::Punch, "pf"},
+      {{key::Up, key::Down}, true, key::Kick, "ku"},
+      {{key::Left, key::Right}, true, key::S, "kf"},
+      {{key::Up, key::Left, key::Right}, true, key::Punch, "puf"},
+      {{key::Down, key::Right}, false, key::Punch, "pdb"},
+  };
+  for (const Case& c : cases) {
+    startQuietFight();
+    place(c.facingRight ? 100 : 250, c.facingRight ? 250 : 100);
+    hero().stun = true;
+    for (int k : c.held) press(k);
+    press(c.attack);
+    app->step();
+    EXPECT_EQ(hero().keyBuffer, c.code) << c.code;
+    for (int k : c.held) release(k);
+    release(c.attack);
+    app->step();
+    requestScreenChange(screen(), ScreenTarget::Menu);
+    app->step();
+  }
+}
+
+TEST_F(KeyBuffer, ABufferedPressDecaysToTheHeldDirectionsAfter200Ms) {
+  startQuietFight();
+  place(100, 250);
+  hero().stun = true;
+  press(key::Punch);
+  app->step();
+  release(key::Punch);
+  press(key::Left);
+  seconds(0.2);
+  EXPECT_EQ(hero().keyBuffer, "p");
+  steps(2);
+  EXPECT_EQ(hero().keyBuffer, "0b");
+}
+
+TEST_F(KeyBuffer, PunchRepeatsCountOnlyWithin300MsOfTheLastCountedPress) {
+  startQuietFight();
+  hero().stun = true;
+  press(key::Punch);
+  app->step();
+  double first = fight().keyPressedP;
+  seconds(0.25);
+  press(key::Punch);  // a repeat within 300 ms restamps
+  app->step();
+  double second = fight().keyPressedP;
+  EXPECT_GT(second, first);
+  seconds(0.4);
+  press(key::Punch);  // too old: ignored
+  app->step();
+  EXPECT_EQ(fight().keyPressedP, second);
+}
+
+}  // namespace
+}  // namespace brodek::testing
