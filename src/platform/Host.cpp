@@ -116,154 +116,135 @@ int gameKeyCode(SDL_Keycode k) {
   }
 }
 
-namespace {
-
-// Turns SDL's events into the game's input and lifecycle, in the order they came.
-class Input {
- public:
-  Input(engine::Application& app, Window& window) : app_(app), window_(window) {}
-
-  // False once the window is closed.
-  bool handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
-        app_.exiting();
-        return false;
-      case SDL_WINDOWEVENT:
-        window(e.window.event);
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        setActive(false);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        setActive(true);
-        break;
-      case SDL_KEYDOWN:
-        // A held key repeats in the system; the game wants one press, or a held kick never charges.
-        if (e.key.repeat) break;
-        if (int code = gameKeyCode(e.key.keysym.sym); code && held_.insert(code).second) app_.keyDown(code);
-        break;
-      case SDL_KEYUP:
-        if (int code = gameKeyCode(e.key.keysym.sym); code && held_.erase(code)) app_.keyUp(code);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown_ = true;
-        app_.touch(0, engine::TouchPhase::Began, pixels(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        app_.touch(0, mouseDown_ ? engine::TouchPhase::Moved : engine::TouchPhase::Hover,
-                   pixels(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        mouseDown_ = false;
-        app_.touch(0, engine::TouchPhase::Ended, pixels(e.button.x, e.button.y));
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP:
-        finger(e.tfinger, e.type);
-        break;
-      default:
-        break;
-    }
-    return true;
-  }
-
-  void resize() {
-    int w = 0, h = 0;
-    window_.drawableSize(w, h);
-    app_.resize({w, h}, {w, h});
-  }
-
-  bool active() const { return active_; }
-
- private:
-  void window(Uint8 event) {
-    switch (event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        resize();
-        break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-      case SDL_WINDOWEVENT_MINIMIZED:
-        setActive(false);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        setActive(true);
-        break;
-      default:
-        break;
-    }
-  }
-
-  // Deactivation and activation reach the game strictly in turn; leaving lets go of every key and touch first.
-  void setActive(bool active) {
-    if (active == active_) return;
-    active_ = active;
-    if (!active) {
-      for (int code : held_) app_.keyUp(code);
-      held_.clear();
-      if (mouseDown_) app_.touch(0, engine::TouchPhase::Ended, last_);
+bool InputRouter::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      app_.exiting();
+      return false;
+    case SDL_WINDOWEVENT:
+      window(e.window.event);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setActive(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      break;
+    case SDL_KEYDOWN:
+      // A held key repeats in the system; the game wants one press, or a held kick never charges.
+      if (e.key.repeat) break;
+      if (int code = gameKeyCode(e.key.keysym.sym); code && held_.insert(code).second) app_.keyDown(code);
+      break;
+    case SDL_KEYUP:
+      if (int code = gameKeyCode(e.key.keysym.sym); code && held_.erase(code)) app_.keyUp(code);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      app_.touch(0, engine::TouchPhase::Began, pixels(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      app_.touch(0, mouseDown_ ? engine::TouchPhase::Moved : engine::TouchPhase::Hover, pixels(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
       mouseDown_ = false;
-      for (auto& [id, finger] : fingers_) app_.touch(finger, engine::TouchPhase::Ended, last_);
-      fingers_.clear();
-      app_.deactivate();
-    } else {
-      app_.activate();
-    }
+      app_.touch(0, engine::TouchPhase::Ended, pixels(e.button.x, e.button.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      finger(e.tfinger, e.type);
+      break;
+    default:
+      break;
   }
+  return true;
+}
 
-  engine::Point pixels(int x, int y) {
-    // Mouse positions are in window points; the viewport is in drawable pixels.
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window_.handle(), &ww, &wh);
-    window_.drawableSize(dw, dh);
-    float sx = ww ? static_cast<float>(dw) / ww : 1, sy = wh ? static_cast<float>(dh) / wh : 1;
-    last_ = {x * sx, y * sy};
-    return last_;
+void InputRouter::resize() {
+  int w = 0, h = 0;
+  window_.drawableSize(w, h);
+  app_.resize({w, h}, {w, h});
+}
+
+void InputRouter::window(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      resize();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      setActive(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      setActive(true);
+      break;
+    default:
+      break;
   }
+}
 
-  void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
-    int dw = 0, dh = 0;
-    window_.drawableSize(dw, dh);
-    engine::Point p{f.x * dw, f.y * dh};
-    last_ = p;
-    if (type == SDL_FINGERDOWN) {
-      int id = 1;
-      std::set<int> used;
-      for (auto& [k, v] : fingers_) used.insert(v);
-      while (used.count(id)) ++id;
-      fingers_[f.fingerId] = id;
-      app_.touch(id, engine::TouchPhase::Began, p);
-      return;
-    }
-    auto it = fingers_.find(f.fingerId);
-    if (it == fingers_.end()) return;
-    if (type == SDL_FINGERMOTION) {
-      app_.touch(it->second, engine::TouchPhase::Moved, p);
-    } else {
-      app_.touch(it->second, engine::TouchPhase::Ended, p);
-      fingers_.erase(it);
-    }
+void InputRouter::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) {
+    app_.activate();
+    return;
   }
+  for (int code : held_) app_.keyUp(code);
+  held_.clear();
+  if (mouseDown_) app_.touch(0, engine::TouchPhase::Ended, last_);
+  mouseDown_ = false;
+  for (auto& [id, finger] : fingers_) app_.touch(finger, engine::TouchPhase::Ended, last_);
+  fingers_.clear();
+  app_.deactivate();
+}
 
-  engine::Application& app_;
-  Window& window_;
-  bool active_ = true;  // a window starts without focus: run until focus is lost
-  bool mouseDown_ = false;
-  std::set<int> held_;
-  std::map<SDL_FingerID, int> fingers_;
-  engine::Point last_;
-};
+engine::Point InputRouter::pixels(int x, int y) {
+  // Mouse positions are in window points; the viewport is in drawable pixels.
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_.handle(), &ww, &wh);
+  window_.drawableSize(dw, dh);
+  float sx = ww ? static_cast<float>(dw) / ww : 1, sy = wh ? static_cast<float>(dh) / wh : 1;
+  last_ = {x * sx, y * sy};
+  return last_;
+}
+
+void InputRouter::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+  int dw = 0, dh = 0;
+  window_.drawableSize(dw, dh);
+  engine::Point p{f.x * dw, f.y * dh};
+  last_ = p;
+  if (type == SDL_FINGERDOWN) {
+    // Fingers are numbered from 1 upward, reusing the numbers of lifted ones.
+    std::set<int> used;
+    for (auto& [k, v] : fingers_) used.insert(v);
+    int id = 1;
+    while (used.count(id)) ++id;
+    fingers_[f.fingerId] = id;
+    app_.touch(id, engine::TouchPhase::Began, p);
+    return;
+  }
+  auto it = fingers_.find(f.fingerId);
+  if (it == fingers_.end()) return;
+  if (type == SDL_FINGERMOTION) {
+    app_.touch(it->second, engine::TouchPhase::Moved, p);
+  } else {
+    app_.touch(it->second, engine::TouchPhase::Ended, p);
+    fingers_.erase(it);
+  }
+}
+
+namespace {
 
 double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
 }  // namespace
 
 int runWindowed(engine::Application& app, Window& window, GlRenderer& renderer) {
-  Input input(app, window);
+  InputRouter input(app, window);
   input.resize();
   FramePacer pacer;
   double last = seconds();

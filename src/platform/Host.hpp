@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Application.hpp"
@@ -32,6 +34,34 @@ class Window {
   Window(SDL_Window* w, SDL_GLContext c) : window_(w), context_(c) {}
   SDL_Window* window_;
   SDL_GLContext context_;
+};
+
+// Turns SDL's events into the game's input and lifecycle, in the order they came: key repeats are dropped, the
+// mouse is finger 0, and deactivation and activation reach the game strictly in turn, leaving letting go of every
+// held key and touch first.
+class InputRouter {
+ public:
+  InputRouter(engine::Application& app, Window& window) : app_(app), window_(window) {}
+
+  // False once the window is closed.
+  bool handle(const SDL_Event& e);
+  // Tells the game the window's size.
+  void resize();
+  bool active() const { return active_; }
+
+ private:
+  void window(Uint8 event);
+  void setActive(bool active);
+  engine::Point pixels(int x, int y);
+  void finger(const SDL_TouchFingerEvent& f, Uint32 type);
+
+  engine::Application& app_;
+  Window& window_;
+  bool active_ = true;  // a window starts without focus: run until focus is lost
+  bool mouseDown_ = false;
+  std::set<int> held_;
+  std::map<SDL_FingerID, int> fingers_;
+  engine::Point last_;
 };
 
 // The game's key code for an SDL key, or 0 for a key the game has no code for.
