@@ -39,7 +39,7 @@ Path taper(const std::vector<Pt>& s, const std::vector<double>& radii) {
   auto cap = [&](Pt c, Pt from, double r, std::vector<Pt>& out) {
     const double a0 = std::atan2(from.y - c.y, from.x - c.x);
     for (int k = 1; k < 8; ++k) {
-      const double a = a0 + std::numbers::pi * k / 8;
+      const double a = a0 - std::numbers::pi * k / 8;
       out.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
     }
   };

@@ -215,8 +215,7 @@ void drawUpright(Figure& f, const Materials& k, const Pose& p, Pt o) {
     const Pt sh = T(shoulderLocal);
     const Limb l = reach(sh, at(a.wrist), 15, 14, -1);
     const Material& coat = k("coat");
-    f.part(taper({l.root, l.joint}, {4.2, 3.4}), coat, 1.5, far);
-    f.part(taper({l.joint, l.end}, {3.4, 2.8}), coat, 1.5, far);
+    f.part(taper({l.root, l.joint}, {4.2, 3.4}).add(taper({l.joint, l.end}, {3.4, 2.8})), coat, 1.5, far);
     const double cuffAngle = angleOf(l.joint, l.end);
     hand(f, k, {l.end, a.angle, a.hand}, far);
     f.part(mapped(Path::rect(-4.5, -3.4, 4, 6.8), l.end, cuffAngle), k("sash"), 0.6, far);
@@ -225,7 +224,7 @@ void drawUpright(Figure& f, const Materials& k, const Pose& p, Pt o) {
   auto leg = [&](Pt hipLocal, const Leg& g, bool far) {
     const Pt h = T(hipLocal);
     const Limb l = reach(h, at(g.ankle), 24, 22, -1);
-    f.part(taper({l.root, l.joint}, {5.2, 4}), k("breeches"), 2, far);
+    f.part(taper({l.root, l.joint}, {5.2, 4}).add(Path::ellipse(l.joint.x, l.joint.y, 4, 4)), k("breeches"), 2, far);
     f.flat(taper({lerp(l.root, l.joint, 0.15), l.joint}, {0.7, 0.6}), k("sash").base);
     Path foot;
     foot.move(-4, -3).line(3, -3).quad(6, 0, 12, 0.4).quad(14, 1, 13, 3.6).line(-4.5, 3.6).close();

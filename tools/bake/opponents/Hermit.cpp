@@ -114,9 +114,8 @@ void drawHermit(Figure& f, const Materials& k, const HermitPose& hp, Pt o) {
   }
   auto arm = [&](Pt shoulder, const Arm& arm, bool far) {
     const Limb l = reach(T(shoulder), at(arm.wrist), 13, 12, -1);
-    f.part(taper({l.root, l.joint}, {3.4, 3.6}), k("robe"), 1.2, far);
     hermitHand(f, k, l.end, arm.angle, arm.hand);
-    f.part(taper({l.joint, l.end}, {3.6, 5.4}), k("robe"), 1.2, far);
+    f.part(taper({l.root, l.joint}, {3.4, 3.6}).add(taper({l.joint, l.end}, {3.6, 5.4})), k("robe"), 1.2, far);
     f.flat(
         taper({{l.joint.x + (l.end.x - l.joint.x) * 0.8, l.joint.y + (l.end.y - l.joint.y) * 0.8}, l.end}, {5.2, 5.6}),
         far ? k("trim").base : k("trim").light);

@@ -2,6 +2,7 @@
 
 #include "Kranzer.hpp"
 #include "Nefira.hpp"
+#include "Orvano.hpp"
 #include "Projectiles.hpp"
 #include "Sheet.hpp"
 #include "Tarvil.hpp"
@@ -69,6 +70,7 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     Boxes boxes = projectileBoxes();
     if (m.atlas == "Kranzer") sprites = kranzerFrames(Materials::load(root / "art/opponents/kranzer.json"), boxes);
     if (m.atlas == "Nefira") sprites = nefiraFrames(Materials::load(root / "art/opponents/nefira.json"), boxes);
+    if (m.atlas == "Orvano") sprites = orvanoFrames(Materials::load(root / "art/opponents/orvano.json"), boxes);
     if (m.atlas == "Tarvil") sprites = tarvilFrames(Materials::load(root / "art/opponents/tarvil.json"), boxes);
     if (m.extras) {
       auto extra = m.extras(projectiles);

@@ -137,8 +137,7 @@ void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   }
   auto arm = [&](Pt shoulder, const Arm& arm, bool far) {
     const Limb l = reach(T(shoulder), at(arm.wrist), 16, 15, -1);
-    f.part(taper({l.root, l.joint}, {3, 2.6}), k("skin"), 1.2, far);
-    f.part(taper({l.joint, l.end}, {2.6, 2.1}), k("skin"), 1.2, far);
+    f.part(taper({l.root, l.joint}, {3, 2.6}).add(taper({l.joint, l.end}, {2.6, 2.1})), k("skin"), 1.2, far);
     f.part(taper({{l.joint.x + (l.end.x - l.joint.x) * 0.7, l.joint.y + (l.end.y - l.joint.y) * 0.7},
                   {l.joint.x + (l.end.x - l.joint.x) * 0.85, l.joint.y + (l.end.y - l.joint.y) * 0.85}},
                  {2.8, 2.6}),
@@ -151,8 +150,7 @@ void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   };
   auto leg = [&](const Leg& g, bool far) {
     const Limb l = reach(T({far ? 2.0 : -2.0, 0}), at(g.ankle), 27, 25, -1);
-    f.part(taper({l.root, l.joint}, {5, 3.6}), k("skin"), 1.6, far);
-    f.part(taper({l.joint, l.end}, {3.6, 2.4}), k("skin"), 1.4, far);
+    f.part(taper({l.root, l.joint}, {5, 3.6}).add(taper({l.joint, l.end}, {3.6, 2.4})), k("skin"), 1.6, far);
     Path foot;
     foot.move(-2, -2).quad(4, -2.4, 9, 0.6).quad(10, 2.6, 8, 2.6).line(-2.5, 2.6).close();
     f.part(mapped(foot, l.end, -g.angle), k("skin"), 0.8, far);

@@ -1,0 +1,348 @@
+#include "Orvano.hpp"
+
+#include "Showman.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace bake::opponents {
+
+namespace {
+
+std::string numbered(const std::string& prefix, int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return prefix + buf;
+}
+
+Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
+Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
+
+ShowmanPose standing() {
+  ShowmanPose s;
+  Pose& p = s.body;
+  p.hip = {-2, -46};
+  p.lean = -6;
+  p.face = Face::Smug;
+  p.near = {{18, -66}, 60, Hand::Open};
+  p.far = {{22, -74}, 80, Hand::Open};
+  p.nearLeg = {{-12, -4}, 0};
+  p.farLeg = {{12, -4}, 0};
+  return s;
+}
+
+ShowmanPose hurt() {
+  ShowmanPose s = standing();
+  Pose& p = s.body;
+  p.face = Face::Hurt;
+  p.lean = -18;
+  p.head = -20;
+  p.near = {{-28, -84}, 160, Hand::Open};
+  p.far = {{10, -100}, 110, Hand::Open};
+  p.nearLeg = {{-14, -6}, 10};
+  s.doveOnShoulder = false;
+  return s;
+}
+
+ShowmanPose turned(ShowmanPose s, double spin, Pt lift, Face face) {
+  s.body.spin = spin;
+  s.body.lift = lift;
+  s.body.face = face;
+  return s;
+}
+
+struct Clip {
+  std::string prefix;
+  int w, h;
+  Pt origin;
+  std::vector<ShowmanPose> poses;
+  std::vector<std::vector<Box>> boxes;
+};
+
+// Placement by size: the canvas centred on dx with its bottom at dy.
+Pt at(int w, int h, double dx, double dy) { return {w / 2.0 - dx, h - dy}; }
+
+std::vector<Clip> clips() {
+  std::vector<Clip> out;
+  const Box stand = body(0, 0, 48, 107);
+  {
+    // Stand: arms open to the crowd, a slow bow of the pompadour.
+    std::vector<ShowmanPose> ps;
+    for (int i = 0; i < 6; ++i) {
+      ShowmanPose s = standing();
+      const double t = std::sin(i / 6.0 * 2 * 3.14159265);
+      s.body.hip.y += t;
+      s.body.near.wrist.y -= t * 2;
+      s.body.far.wrist.y += t * 2;
+      s.body.head = t * 4;
+      ps.push_back(s);
+    }
+    out.push_back({"orvano-stand_", 150, 170, at(150, 170, -5, 3), ps, {{stand}, {stand}, {stand}}});
+  }
+  {
+    std::vector<ShowmanPose> ps;
+    for (int i = 0; i < 4; ++i) {
+      ShowmanPose s = standing();
+      const double t = i / 4.0 * 2 * 3.14159265;
+      s.body.hip = {0, -46 + std::abs(std::sin(t)) * 1.5};
+      s.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, 0};
+      s.body.farLeg = {{-14 * std::cos(t), -4 - std::max(0.0, -std::sin(t)) * 8}, 0};
+      ps.push_back(s);
+    }
+    out.push_back({"orvano-walk_", 150, 170, {150 - 41.0, 170 - 2.0}, ps, {{stand}, {stand}}});
+  }
+  {
+    ShowmanPose a = hurt(), b = hurt(), c = hurt();
+    b.body.lean = -10;
+    c.body.lean = -4;
+    c.body.face = Face::Shout;
+    out.push_back({"orvano-hit_", 150, 190, at(150, 190, -7, 26), {a, b, c}, {{}, {stand}}});
+  }
+  {
+    ShowmanPose h = hurt();
+    out.push_back({"orvano-launch_",
+                   190,
+                   190,
+                   at(190, 190, -7, 23),
+                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
+                    turned(h, -70, {16, -8}, Face::Hurt), turned(h, -90, {22, -2}, Face::Hurt),
+                    turned(h, -100, {24, 6}, Face::Hurt), turned(h, -95, {24, 22}, Face::Ko)},
+                   {{body(0, 0, 31, 100)},
+                    {body(0, 0, 40, 100)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, -10, 70, 80)},
+                    {body(0, -20, 100, 60)},
+                    {body(0, 0, 100, 60)}}});
+  }
+  {
+    ShowmanPose c = standing(), up = standing(), tuck = standing(), top = standing();
+    c.body.hip = {-2, -36};
+    c.body.face = Face::Shout;
+    up.body.hip = {0, -50};
+    up.body.nearLeg = {{-6, -8}, -30};
+    up.body.farLeg = {{6, -12}, -20};
+    up.body.near = {{14, -120}, 90, Hand::Fist};
+    tuck.body.hip = {0, -48};
+    tuck.body.nearLeg = {{6, -24}, 10};
+    tuck.body.farLeg = {{16, -28}, 20};
+    tuck.body.face = Face::Shout;
+    top = tuck;
+    top.body.near = {{22, -100}, 60, Hand::Fist};
+    out.push_back({"orvano-jump_",
+                   150,
+                   200,
+                   at(150, 200, 30, 40),
+                   {c, up, tuck, top},
+                   {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
+  }
+  {
+    ShowmanPose l = turned(hurt(), -90, {16, 36}, Face::Ko), b = turned(hurt(), -84, {16, 30}, Face::Hurt);
+    ShowmanPose up = turned(standing(), -50, {12, 18}, Face::Hurt),
+                kneel = turned(standing(), -20, {4, 6}, Face::Shout);
+    up.doveOnShoulder = kneel.doveOnShoulder = false;
+    out.push_back({"orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
+  }
+  {
+    // Hostia: the hammer of heaven. Both fists up behind the pompadour, over the top in an arc, down in front.
+    auto smash = [&](Pt fist, double lean, std::vector<Pt> smear) {
+      ShowmanPose s = standing();
+      s.body.face = Face::Shout;
+      s.body.lean = lean;
+      s.body.near = {fist, 90, Hand::Fist};
+      s.body.far = {{fist.x - 4, fist.y + 4}, 90, Hand::Fist};
+      s.body.smear = std::move(smear);
+      s.body.nearLeg = {{-16, -4}, 0};
+      s.body.farLeg = {{18, -4}, 0};
+      s.body.smearWidth = 16;
+      return s;
+    };
+    std::vector<ShowmanPose> ps = {smash({-4, -110}, -8, {}),
+                                   smash({-14, -124}, -14, {}),
+                                   smash({-6, -140}, -10, {}),
+                                   smash({6, -150}, -6, {{-20, -136}, {-10, -150}, {6, -158}}),
+                                   smash({44, -140}, 8, {{0, -160}, {24, -160}, {46, -148}}),
+                                   smash({70, -50}, 26, {{56, -140}, {76, -110}, {84, -76}, {76, -46}}),
+                                   smash({80, -26}, 30, {}),
+                                   smash({76, -30}, 28, {}),
+                                   smash({60, -44}, 20, {}),
+                                   smash({40, -60}, 10, {}),
+                                   smash({24, -70}, 2, {}),
+                                   smash({18, -68}, -4, {})};
+    ps[5].body.farLeg = {{28, -4}, 0};
+    ps[6].body.farLeg = {{30, -4}, 0};
+    const int w = 260, h = 230;
+    out.push_back({"orvano-hostia_",
+                   w,
+                   h,
+                   at(w, h, 38, 30),
+                   ps,
+                   {{stand},
+                    {stand},
+                    {stand},
+                    {body(0, 0, 68, 117), attack(-10, -120, 40, 40)},
+                    {body(0, 0, 68, 117), attack(50, -120, 70, 60)},
+                    {body(20, -10, 68, 90), attack(90, -20, 80, 70)},
+                    {body(15, -20, 68, 80), attack(117, 2, 50, 50)}}});
+    // HostiaBaja: a low charging uppercut, placed by the Hostia canvas.
+    std::vector<ShowmanPose> low;
+    const Pt fists[] = {{10, -40},  {20, -30},  {30, -24}, {50, -20}, {78, -30},
+                        {110, -60}, {104, -80}, {90, -86}, {60, -80}, {30, -70}};
+    for (int i = 0; i < 10; ++i) {
+      ShowmanPose s = standing();
+      s.body.face = Face::Shout;
+      s.body.hip = {i >= 4 && i <= 6 ? 30.0 + (i - 4) * 8 : 0.0, i < 4 ? -38.0 : -46.0};
+      s.body.lean = i < 5 ? 24 : 8;
+      s.body.near = {fists[i], 70, Hand::Fist};
+      s.body.far = {{s.body.hip.x - 10, -60}, -40, Hand::Fist};
+      s.body.nearLeg = {{s.body.hip.x - 18, -4}, 0};
+      s.body.farLeg = {{s.body.hip.x + 16, -4}, 0};
+      if (i == 4) s.body.smear = {{40, -14}, {64, -16}, {80, -26}};
+      if (i == 5) s.body.smear = {{78, -24}, {100, -36}, {114, -60}};
+      low.push_back(s);
+    }
+    out.push_back({"hostiabaja_",
+                   w,
+                   h,
+                   {w / 2.0 - 38, h - 33.0},
+                   low,
+                   {{},
+                    {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
+                    {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
+                    {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
+                    {body(20, 0, 48, 107), attack(70, -10, 40, 40)},
+                    {body(20, 0, 48, 107), attack(110, -40, 70, 60)},
+                    {body(35, 0, 58, 102)}}});
+  }
+  {
+    // Lanzar: the dove, taken from the shoulder and thrown like a sermon.
+    ShowmanPose a = standing(), b = standing(), c = standing();
+    a.body.near = {{-10, -100}, 120, Hand::Open};
+    b.body.near = {{30, -80}, 20, Hand::Open};
+    b.body.face = Face::Shout;
+    b.body.smear = {{-6, -104}, {14, -100}, {32, -86}};
+    b.doveOnShoulder = false;
+    c.body.near = {{36, -74}, 0, Hand::Open};
+    c.doveOnShoulder = false;
+    out.push_back({"orvano-lanzar_",
+                   170,
+                   190,
+                   at(170, 190, 32, 33),
+                   {a, b, c},
+                   {{}, {stand, attack(42, -60, 25, 30)}, {stand, attack(42, -60, 45, 30)}}});
+  }
+  {
+    // Super: the miracle. The cape spreads, light gathers in his hands, a wave of sequins rolls along the floor.
+    std::vector<ShowmanPose> ps;
+    for (int i = 0; i < 17; ++i) {
+      ShowmanPose s = standing();
+      s.body.face = i < 2 ? Face::Smug : Face::Shout;
+      s.capeFlare = std::min(1.0, i / 2.0);
+      s.body.near = {{30, -56}, 0, Hand::Open};
+      s.body.far = {{34, -62}, 10, Hand::Open};
+      if (i < 3) s.body.near = {{-20, -110}, 140, Hand::Open}, s.body.far = {{30, -112}, 60, Hand::Open};
+      s.body.lean = i < 3 ? -10 : 10;
+      if (i == 3) s.beamFrom = 15, s.beamTo = 185;
+      if (i >= 4 && i <= 10) s.beamFrom = 15, s.beamTo = i % 2 ? 385 : 300;
+      if (i >= 11) {
+        const double t = i - 11;
+        s.beamFrom = 120 + t * 50, s.beamTo = 470 + t * 4;
+      }
+      ps.push_back(s);
+    }
+    const int w = 560, h = 180;
+    out.push_back({"orvano-super_",
+                   w,
+                   h,
+                   {46, h - 4.0},
+                   ps,
+                   {{body(0, 0, 60, 100)},
+                    {body(0, 0, 60, 100)},
+                    {},
+                    {attack(100, -27, 170, 55)},
+                    {},
+                    {attack(200, -27, 370, 55)}}});
+  }
+  {
+    ShowmanPose c = standing();
+    c.body.hip = {-4, -30};
+    c.body.lean = 20;
+    c.body.squash = 0.9;
+    c.body.head = -16;
+    c.body.face = Face::Shout;
+    c.body.near = {{16, -44}, 40, Hand::Fist};
+    c.body.far = {{22, -50}, 40, Hand::Fist};
+    ShowmanPose c2 = c;
+    c2.body.hip.y += 1;
+    out.push_back(
+        {"orvano-crouch_", 150, 170, at(150, 170, -7, 26), {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
+    ShowmanPose g = c;
+    g.body.face = Face::Hurt;
+    g.body.near = {{14, -60}, 90, Hand::Fist};
+    g.body.far = {{18, -66}, 90, Hand::Fist};
+    out.push_back({"orvano-crouchblock_", 150, 170, at(150, 170, -7, 26), {g}, {{body(0, 0, 38, 60)}}});
+    ShowmanPose b = standing();
+    b.body.face = Face::Hurt;
+    b.body.near = {{16, -100}, 90, Hand::Fist};
+    b.body.far = {{20, -92}, 90, Hand::Fist};
+    out.push_back({"orvano-block_", 150, 170, at(150, 170, 0, 3), {b}, {{stand}}});
+  }
+  return out;
+}
+
+std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
+  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
+  Figure f(*c);
+  Path shoulders;
+  shoulders.move(4, 128).cubic(4, 100, 24, 88, 64, 88).cubic(104, 88, 124, 100, 124, 128).close();
+  f.part(shoulders, k("suit"), 6);
+  f.part(Path::poly({{54, 90}, {76, 90}, {70, 128}, {60, 128}}), k("skin"), 2);
+  f.part(Path::poly({{6, 96}, {24, 70}, {40, 92}}), k("cape"), 2);
+  f.part(Path::poly({{122, 96}, {104, 70}, {88, 92}}), k("cape"), 2);
+  f.part(Path::rect(58, 108, 14, 10), k("gold"), 1.5);
+  f.flat(Path::rect(60, 110, 10, 6), k["ticket"]);
+  drawShowmanHead(f, k, beaten ? Face::Ko : Face::Smug, {60, 98}, beaten ? -10 : 0, 2.2);
+  // The gag: he holds up a ticket for the next show; beaten, the dove sits on his head.
+  if (!beaten) {
+    f.part(Path::rect(96, 56, 22, 12), {k["sequin"], k["ticket"], k("cape").shade, k("cape").line}, 1);
+    f.part(Path::ellipse(104, 74, 7, 6), k("skin"), 2);
+  } else {
+    Path b;
+    b.move(-6, 0).quad(-4, -5, 1, -5).quad(4, -8, 7, -5).quad(8, -2, 6, 0).quad(0, 3, -6, 0).close();
+    f.part(b.mapped(70, 22, 2, 2), k("dove"), 2);
+  }
+  f.ink(k["ink"]);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes) {
+  std::vector<Sprite> out;
+  for (const auto& clip : clips())
+    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
+      auto c = std::make_shared<Canvas>(clip.w, clip.h, 0, 0, true);
+      Figure f(*c);
+      drawShowman(f, k, clip.poses[i], clip.origin);
+      f.ink(k["ink"]);
+      const std::string name = numbered(clip.prefix, int(i));
+      if (i < clip.boxes.size())
+        for (auto b : clip.boxes[i])
+          boxes[name].push_back({clip.origin.x + b.x - b.w / 2, clip.origin.y + b.y - b.h, b.w, b.h, b.attack});
+      out.push_back({name, c});
+    }
+  out.push_back({"cara_ok", portrait(k, false)});
+  out.push_back({"cara_ko", portrait(k, true)});
+  for (int lang = 0; lang < 2; ++lang) {
+    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
+    Figure f(*c);
+    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
+    drawShowmanHead(f, k, Face::Shout, {50, 72}, -10, 1.6);
+    f.ink(k["ink"]);
+    lettering(*c, k, lang == 0 ? "¡MILAGRO!" : "MIRACLE!", 124, 44, 16, -8);
+    out.push_back({numbered("super_face_", lang), c});
+  }
+  return out;
+}
+
+}  // namespace bake::opponents

@@ -1,0 +1,11 @@
+// The prophet's atlas frames, each clip on a canvas placed by its own size as his clips are.
+#pragma once
+
+#include "Materials.hpp"
+#include "Sheet.hpp"
+
+namespace bake::opponents {
+
+std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes);
+
+}  // namespace bake::opponents
