@@ -110,8 +110,8 @@ struct FightState {
   double lastGameTime = 0;  // ms; kept
 
   // The fighters and the objects of this fight (owned by the fight screen; null when absent).
-  std::string enemy;      // stage key + "Char", the clone's intro turned into "br0dekChar"
-  std::string enemyName;  // opponent id: "Tarvil" ... "Kedorb"
+  std::string enemy{};      // stage key + "Char", the clone's intro turned into "br0dekChar"
+  std::string enemyName{};  // opponent id: "Tarvil" ... "Kedorb"
   Character* hero = nullptr;
   ZoderivOpponent* enemyChar = nullptr;  // the opponent of this stage
   Hud* hud = nullptr;
@@ -127,7 +127,7 @@ struct FightState {
   engine::Clip* textKO = nullptr;           // the knock-out banner
 
   // The dialogue overlay last opened in the run; kept (it outlives its screen).
-  std::shared_ptr<Dialogues> dialogues;
+  std::shared_ptr<Dialogues> dialogues{};
 
   double hudYExtra = 0;  // kept
   bool updateHud = true;
@@ -143,9 +143,9 @@ struct FightState {
 
   double maxComboRound = 0;
   double sumaComboRound = 0;
-  std::optional<SceneKey> goScene;  // kept
-  bool bordesPantalla = true;       // kept
-  double vibrarPantalla = 0;        // kept
+  std::optional<SceneKey> goScene{};  // kept
+  bool bordesPantalla = true;         // kept
+  double vibrarPantalla = 0;          // kept
   double pantallaX = 0;
   double pantallaY = -20;
   double calcPantallaY = 0;
