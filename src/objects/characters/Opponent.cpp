@@ -525,10 +525,12 @@ bool Opponent::calculateAI(double heroX, double heroY, ZoderivAnimation heroAnim
       roll(s.standGuard)) {
     changecharacterAnim(A::WalkBack);
     s.doStandardMovement = false;
+    ++guardsTaken;
   }
   if (!stun && s.crouchGuard != -1 && s.d <= 3 && roll(s.crouchGuard)) {
     changecharacterAnim(A::CrouchBlock);
     s.doStandardMovement = false;
+    ++guardsTaken;
   }
   // 8: attacks, at most one.
   if (groundPose(currentAnimation)) {

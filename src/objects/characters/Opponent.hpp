@@ -259,6 +259,7 @@ class Opponent : public ZoderivOpponent {
   bool levantandose = false;
   bool attackAnimIsDone = false;
   int moneyThrowNum = 0;  // the throws of the last money contact
+  int guardsTaken = 0;    // guards the decision step has taken this fight
   OpponentEffects effects;
 
   // Builds the boxes and clips and takes the carried meter; runs once, when the opponent joins the stage.
