@@ -1,0 +1,77 @@
+#pragma once
+
+// The menu over a paused fight: continue, the list of moves, music, effects and leaving the game. It lives inside
+// the fight screen, in fight units, hidden until the touch controls open it; the head-up display fades its row
+// highlights while it is open and closes it once the fight runs again.
+
+#include <array>
+
+#include "core/Services.hpp"
+#include "engine/Clip.hpp"
+#include "engine/Container.hpp"
+#include "engine/Image.hpp"
+#include "engine/TextField.hpp"
+#include "objects/fight/FightLinks.hpp"
+#include "objects/fight/FightState.hpp"
+
+namespace brodek {
+
+// A dimmed pop-up whose window grows out of a point and that closes itself through its back button.
+class BlackPopUp : public engine::Container {
+ public:
+  BlackPopUp(Services& services, float originX, float originY, bool despliegueV);
+
+  // Where the window's children go.
+  engine::Container* window = nullptr;
+  engine::Quad* bgTrama = nullptr;
+  engine::DisplayObject* backButton = nullptr;
+  bool closing() const { return closing_; }
+  void close();
+
+ private:
+  void build();
+  void onFrame();
+
+  Services& s_;
+  float originX_;
+  float originY_;
+  bool vertical_;
+  bool closing_ = false;
+  float grow_ = 0;  // 0 folded into the origin, 1 open
+};
+
+class GameMenu : public engine::Container {
+ public:
+  static constexpr int rows = 5;
+
+  GameMenu(Services& services, FightState& fight, FightControls* controls);
+
+  // Fades row `numeroCelda`'s highlight (1 to 5): above 0.1 it loses `decrementoAlfa`, otherwise it goes out.
+  void brillarCelda(int numeroCelda, double decrementoAlfa);
+  // Every highlight back at full alpha, for the next opening.
+  void resetHighlights();
+  // The move list with one random tip.
+  void showHelp();
+  // What touching a row does, once the finger lifts from it (1 to 5).
+  void actRow(int row);
+
+  engine::Quad* blackground = nullptr;
+  std::array<engine::Image*, rows> menuArt{};
+  std::array<engine::TextField*, rows> labels{};
+  engine::TextField* texto1 = nullptr;
+  engine::TextField* texto2 = nullptr;
+  std::array<engine::Image*, rows> menuCellActive{};
+  BlackPopUp* helpPopUp = nullptr;
+  int lastTip = -1;  // the tip the move list showed last
+
+ private:
+  void build();
+  std::string onOff(bool on) const;
+  void click();
+
+  Services& s_;
+  FightState& fight_;
+  FightControls* controls_;
+};
+
+}  // namespace brodek
