@@ -1,0 +1,108 @@
+#include "screens/fight/FightFixture.hpp"
+
+namespace brodek::testing {
+namespace {
+
+using Pauses = FightFixture;
+
+// A fighter in the air hangs at his height through a pause and then completes the same arc; the round clock loses
+// no time.
+TEST_F(Pauses, APauseIsPaidBackToTheArcAndTheRoundClock) {
+  startQuietFight();
+  place(100, 300);
+  tap(key::Up);
+  seconds(0.2);
+  const double height = hero().y;
+  const double roundStart = fight().tiempoInicioRound;
+  tap(key::Space);
+  EXPECT_TRUE(fight().pause);
+  seconds(1);
+  EXPECT_EQ(hero().y, height);
+  tap(key::Space);
+  EXPECT_FALSE(fight().pause);
+  EXPECT_NEAR(fight().tiempoInicioRound - roundStart, 1000 + 2 * 1000.0 / 60, 20);
+  // The rest of the arc takes what the whole jump would have taken without the pause.
+  const double resumed = now();
+  stepUntil([&] { return hero().onGround(); }, 2);
+  EXPECT_NEAR((now() - resumed) / 1000, 0.96 - 0.2 - 2 / 60.0, 0.04);
+}
+
+// The opponent decides only while the round runs and is not paused: space twice during the count-in, or after a
+// knock-out, leaves him still.
+TEST_F(Pauses, AResumeFreesTheOpponentOnlyWhileTheRoundRuns) {
+  startFight();
+  seconds(1);  // the count-in's first pictures
+  tap(key::Space);
+  tap(key::Space);
+  EXPECT_FALSE(fight().pause);
+  EXPECT_FALSE(fight().AI);
+  stepUntil([&] { return fight().AI; }, 4);
+  EXPECT_TRUE(fight().AI);  // the count-in's start frees him
+  fight().enemyKO = true;
+  tap(key::Space);
+  tap(key::Space);
+  EXPECT_FALSE(fight().AI);
+}
+
+// Paused before the count-in's start, the start frame does not free him under the pause; the resume does.
+TEST_F(Pauses, TheCountInStartUnderAPauseWaitsForTheResume) {
+  startFight();
+  stepUntil([&] { return screen().countInFrame() == 2; }, 4);
+  tap(key::Space);
+  stepUntil([&] { return screen().countInFrame() >= 3; }, 3);
+  EXPECT_TRUE(fight().pause);
+  EXPECT_FALSE(fight().AI);
+  tap(key::Space);
+  EXPECT_TRUE(fight().AI);
+}
+
+// A full pause served during a super freeze withdraws the freeze's end: the fight stays paused until resumed.
+TEST_F(Pauses, AFullPauseOutlivesTheSuperFreezeItInterrupts) {
+  startQuietFight();
+  place(100, 300);
+  hero().superPoints = 100;
+  press(key::Punch);
+  stepUntil([&] { return fight().pause; }, 1);
+  release(key::Punch);
+  ASSERT_EQ(fight().pauseBehaviour, PauseBehaviour::Hero);
+  fight().goPause = true;  // the pause menu's request
+  fight().pauseBehaviour = PauseBehaviour::None;
+  seconds(2);
+  EXPECT_TRUE(fight().pause);
+  screen().unPauseAll();
+  EXPECT_FALSE(fight().pause);
+}
+
+// A knocked-out hero lying on the floor stays down through any resume.
+TEST_F(Pauses, AKnockedOutHeroStaysDownAfterAResume) {
+  startQuietFight();
+  fight().heroKO = true;
+  hero().changecharacterAnim(A::Suelo, false);
+  seconds(1);
+  auto* floor = hero().characterArt(A::Suelo);
+  ASSERT_EQ(floor->currentFrame(), 2);
+  tap(key::Space);
+  tap(key::Space);
+  seconds(2);
+  EXPECT_EQ(hero().currentAnimation, A::Suelo);
+  EXPECT_EQ(floor->currentFrame(), 2);
+}
+
+// The hit stop of a blocked slap resumes only a slap that still shows and is not frozen.
+TEST_F(Pauses, TheBlockedSlapStopResumesOnlyALiveSlap) {
+  startQuietFight();
+  place(100, 180);
+  enemy().changecharacterAnim(A::Block, false);
+  enemy().setHurtBox(0, 0, 100, 100);
+  tap(key::Punch);
+  stepUntil([&] { return screen().slapStop.has_value(); }, 1);
+  ASSERT_TRUE(screen().slapStop.has_value());
+  hero().changecharacterAnim(A::Hit, false);  // hit within the stop
+  auto* slap = hero().characterArt(A::Slap);
+  seconds(0.2);
+  EXPECT_FALSE(app->framework().clock().contains(*slap));
+  EXPECT_TRUE(hero().hitBox.closed());
+}
+
+}  // namespace
+}  // namespace brodek::testing
