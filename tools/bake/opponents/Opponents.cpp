@@ -1,5 +1,6 @@
 #include "Opponents.hpp"
 
+#include "DanKorvel.hpp"
 #include "Kranzer.hpp"
 #include "Nefira.hpp"
 #include "Orvano.hpp"
@@ -71,6 +72,8 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     if (m.atlas == "Kranzer") sprites = kranzerFrames(Materials::load(root / "art/opponents/kranzer.json"), boxes);
     if (m.atlas == "Nefira") sprites = nefiraFrames(Materials::load(root / "art/opponents/nefira.json"), boxes);
     if (m.atlas == "Orvano") sprites = orvanoFrames(Materials::load(root / "art/opponents/orvano.json"), boxes);
+    if (m.atlas == "DanKorvel")
+      sprites = danKorvelFrames(Materials::load(root / "art/opponents/danKorvel.json"), boxes);
     if (m.atlas == "Tarvil") sprites = tarvilFrames(Materials::load(root / "art/opponents/tarvil.json"), boxes);
     if (m.extras) {
       auto extra = m.extras(projectiles);

@@ -1,0 +1,340 @@
+#include "DanKorvel.hpp"
+
+#include "Guru.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace bake::opponents {
+
+namespace {
+
+std::string numbered(const std::string& prefix, int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return prefix + buf;
+}
+
+Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
+Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
+
+GuruPose pitching() {
+  GuruPose g;
+  Pose& p = g.body;
+  p.hip = {0, -53};
+  p.lean = -2;
+  p.face = Face::Smug;
+  p.near = {{16, -92}, 70, Hand::Open};
+  p.far = {{-4, -56}, -80, Hand::Fist};
+  p.nearLeg = {{-8, -4}, 0};
+  p.farLeg = {{9, -4}, 0};
+  return g;
+}
+
+GuruPose guard() {
+  GuruPose g = pitching();
+  Pose& p = g.body;
+  p.face = Face::Shout;
+  p.lean = 6;
+  p.hip = {-2, -51};
+  p.near = {{16, -86}, 40, Hand::Fist};
+  p.far = {{22, -94}, 60, Hand::Fist};
+  p.nearLeg = {{-12, -4}, 0};
+  p.farLeg = {{14, -4}, 0};
+  return g;
+}
+
+GuruPose hurt() {
+  GuruPose g = pitching();
+  Pose& p = g.body;
+  p.face = Face::Hurt;
+  p.lean = -18;
+  p.head = -20;
+  p.near = {{-26, -92}, 160, Hand::Open};
+  p.far = {{14, -104}, 110, Hand::Open};
+  p.nearLeg = {{-12, -6}, 10};
+  return g;
+}
+
+GuruPose turned(GuruPose g, double spin, Pt lift, Face face) {
+  g.body.spin = spin;
+  g.body.lift = lift;
+  g.body.face = face;
+  return g;
+}
+
+struct Clip {
+  std::string prefix;
+  std::vector<GuruPose> poses;
+  std::vector<std::vector<Box>> boxes;
+};
+
+std::vector<Clip> clips() {
+  std::vector<Clip> out;
+  const Box stand = body(0, 0, 45, 110), wide = body(0, 0, 55, 110);
+  {
+    // Stand: the pitch. One hand counts off features in the air, the other stays in his pocket.
+    std::vector<GuruPose> ps;
+    for (int i = 0; i < 6; ++i) {
+      GuruPose g = pitching();
+      const double t = std::sin(i / 6.0 * 2 * 3.14159265);
+      g.body.near = {{16 + t * 4, -92 - t * 4}, 70 + t * 20, Hand::Open};
+      g.body.head = t * 4;
+      g.body.hip.y += std::abs(t) * 0.6;
+      ps.push_back(g);
+    }
+    out.push_back({"stand_", ps, {{stand}, {stand}, {stand}}});
+  }
+  {
+    std::vector<GuruPose> ps;
+    for (int i = 0; i < 6; ++i) {
+      GuruPose g = pitching();
+      const double t = i / 6.0 * 2 * 3.14159265;
+      g.body.hip = {0, -53 + std::abs(std::sin(t)) * 1.5};
+      g.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, std::max(0.0, std::sin(t)) * 20};
+      g.body.farLeg = {{-14 * std::cos(t), -4 - std::max(0.0, -std::sin(t)) * 8}, std::max(0.0, -std::sin(t)) * 20};
+      g.body.near = {{10 - 6 * std::cos(t), -62}, -70, Hand::Fist};
+      ps.push_back(g);
+    }
+    out.push_back({"walk_", ps, {{stand}, {stand}}});
+  }
+  {
+    GuruPose a = hurt(), b = hurt(), c = hurt();
+    b.body.lean = -10;
+    c.body.lean = -4;
+    c.body.face = Face::Shout;
+    out.push_back({"hit_", {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
+  }
+  {
+    GuruPose h = hurt();
+    out.push_back({"launch_",
+                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
+                    turned(h, -70, {16, -8}, Face::Hurt), turned(h, -90, {24, -2}, Face::Hurt),
+                    turned(h, -100, {26, 6}, Face::Hurt), turned(h, -95, {26, 24}, Face::Ko)},
+                   {{body(0, 0, 31, 100)},
+                    {body(0, 0, 40, 100)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, -10, 70, 80)},
+                    {body(0, -20, 100, 60)},
+                    {body(0, 0, 100, 60)}}});
+  }
+  {
+    GuruPose c = guard(), up = guard(), tuck = guard(), top = guard();
+    c.body.hip = {-2, -42};
+    up.body.hip = {0, -58};
+    up.body.nearLeg = {{-6, -8}, -30};
+    up.body.farLeg = {{6, -12}, -20};
+    up.body.near = {{12, -126}, 90, Hand::Fist};
+    tuck.body.hip = {0, -54};
+    tuck.body.nearLeg = {{6, -28}, 10};
+    tuck.body.farLeg = {{16, -32}, 20};
+    top = tuck;
+    top.body.face = Face::Smug;
+    out.push_back({"jump_", {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
+  }
+  {
+    GuruPose l = turned(hurt(), -90, {16, 40}, Face::Ko), b = turned(hurt(), -84, {16, 34}, Face::Hurt);
+    GuruPose up = turned(pitching(), -50, {12, 20}, Face::Hurt), kneel = turned(pitching(), -20, {4, 6}, Face::Shout);
+    out.push_back({"suelo_", {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
+  }
+  {
+    // Hostia: quick jabs with the phone, head height.
+    auto jab = [&](Pt hand, std::vector<Pt> smear) {
+      GuruPose g = guard();
+      g.body.near = {hand, 0, Hand::Pistol};
+      g.body.smear = std::move(smear);
+      return g;
+    };
+    std::vector<GuruPose> ps = {
+        jab({16, -86}, {}), jab({8, -88}, {}),  jab({50, -86}, {{16, -90}, {34, -88}, {52, -84}}),
+        jab({30, -86}, {}), jab({18, -88}, {}), jab({16, -86}, {}),
+        jab({16, -86}, {}), jab({8, -88}, {}),  jab({50, -84}, {{16, -88}, {34, -86}, {52, -82}}),
+        jab({24, -86}, {})};
+    for (auto& g : ps) g.body.lean = g.body.near.wrist.x > 40 ? 16 : 6;
+    out.push_back({"hostia_",
+                   ps,
+                   {{},
+                    {wide},
+                    {wide, attack(60, -60, 25, 40)},
+                    {wide},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {wide, attack(60, -60, 25, 40)},
+                    {stand}}});
+  }
+  {
+    // Air hostia: a sneaker kicked out low in front, twice.
+    std::vector<GuruPose> ps;
+    for (int i = 0; i < 10; ++i) {
+      GuruPose g = guard();
+      g.body.hip = {0, -56};
+      const bool out = i == 3 || i == 8;
+      g.body.nearLeg = out ? Leg{{42, -22}, 20} : Leg{{10, -30}, 10};
+      g.body.farLeg = {{4, -24}, 0};
+      if (out) g.body.smear = {{8, -16}, {26, -14}, {44, -22}};
+      g.body.lean = out ? -14 : 0;
+      ps.push_back(g);
+    }
+    const Box b = body(0, 0, 45, 90);
+    out.push_back({"air_hostia_",
+                   ps,
+                   {{}, {b}, {b}, {b, attack(50, -30, 25, 30)}, {b}, {}, {}, {}, {b, attack(50, -30, 25, 30)}, {b}}});
+  }
+  {
+    // Uppercut: a low swing that takes him off his feet, fist and phone over his head.
+    std::vector<GuruPose> ps;
+    const Pt fists[] = {{10, -60},  {20, -44},  {38, -56},  {40, -84}, {34, -120},
+                        {28, -136}, {24, -130}, {20, -110}, {16, -96}};
+    for (int i = 0; i < 9; ++i) {
+      GuruPose g = guard();
+      g.body.near = {fists[i], 80, Hand::Fist};
+      g.body.hip = {0, i >= 3 && i <= 6 ? -62.0 : -50.0};
+      g.body.lean = i < 3 ? 20 : 0;
+      if (i >= 3 && i <= 6) g.body.nearLeg = {{-4, -12}, -20}, g.body.farLeg = {{8, -16}, -10};
+      if (i == 2) g.body.smear = {{8, -36}, {26, -40}, {40, -56}};
+      if (i == 4) g.body.smear = {{42, -70}, {40, -96}, {34, -124}};
+      ps.push_back(g);
+    }
+    out.push_back({"uppercut_",
+                   ps,
+                   {{stand},
+                    {stand},
+                    {stand, attack(40, -30, 50, 50)},
+                    {stand},
+                    {stand},
+                    {stand},
+                    {stand, attack(30, -80, 50, 60)},
+                    {stand}}});
+  }
+  {
+    // Movil: "tap to pay". The phone held out, ringing, and the hero's money goes.
+    std::vector<GuruPose> ps;
+    for (int i = 0; i < 13; ++i) {
+      GuruPose g = pitching();
+      const double t = std::min(1.0, i / 5.0);
+      g.body.near = {{16 + 22 * t, -70 - 10 * t}, 0, Hand::Pistol};
+      g.body.lean = 8 * t;
+      g.body.face = i >= 6 && i <= 11 ? Face::Shout : Face::Smug;
+      g.phoneRing = i >= 6 && i <= 11 && i % 2 == 0;
+      if (i > 10) g.body.near = {{24, -72}, 0, Hand::Pistol};
+      ps.push_back(g);
+    }
+    out.push_back(
+        {"movil_",
+         ps,
+         {{}, {stand}, {}, {}, {}, {}, {stand, attack(50, -30, 130, 130)}, {stand, attack(50, -30, 130, 130)}}});
+  }
+  {
+    // Super: the keynote. A slow build, "one more thing", and the product thrown up in light over the whole stage.
+    std::vector<GuruPose> ps;
+    for (int i = 0; i < 16; ++i) {
+      GuruPose g = pitching();
+      if (i < 7) g.body.near = {{16 + (i % 2) * 6.0, -96 - (i % 3) * 4.0}, 70, Hand::Open};
+      if (i == 7) g.body.near = {{18, -118}, 90, Hand::Open}, g.body.face = Face::Shout;
+      if (i >= 8) {
+        g.body.near = {{26, -124}, 80, Hand::Open};
+        g.body.far = {{30, -116}, 70, Hand::Open};
+        g.body.face = Face::Shout;
+        g.body.lean = -10;
+        g.launch = i < 10 ? 0.4 + (i - 8) * 0.25 : i <= 12 ? 1.0 : 1.0 - (i - 12) * 0.25;
+      }
+      ps.push_back(g);
+    }
+    out.push_back({"super_",
+                   ps,
+                   {{body(0, 0, 60, 100)},
+                    {body(0, 0, 60, 100)},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {stand, attack(50, -30, 630, 330)}}});
+  }
+  {
+    GuruPose c = guard();
+    c.body.hip = {-4, -32};
+    c.body.lean = 22;
+    c.body.squash = 0.9;
+    c.body.head = -16;
+    c.body.near = {{16, -50}, 40, Hand::Fist};
+    c.body.far = {{22, -56}, 40, Hand::Fist};
+    GuruPose c2 = c;
+    c2.body.hip.y += 1;
+    out.push_back({"crouch_", {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
+    GuruPose g = c;
+    g.body.face = Face::Hurt;
+    g.body.near = {{14, -66}, 90, Hand::Fist};
+    out.push_back({"crouchblock_", {g}, {{body(0, 0, 38, 60)}}});
+    GuruPose b = guard();
+    b.body.face = Face::Hurt;
+    b.body.lean = -6;
+    b.body.near = {{14, -108}, 90, Hand::Fist};
+    b.body.far = {{18, -100}, 90, Hand::Fist};
+    out.push_back({"block_", {b}, {{stand}}});
+  }
+  return out;
+}
+
+std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
+  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
+  Figure f(*c);
+  Path shoulders;
+  shoulders.move(14, 128).cubic(14, 106, 34, 96, 64, 96).cubic(94, 96, 114, 106, 114, 128).close();
+  f.part(shoulders, k("shirt"), 5);
+  f.part(Path::poly({{14, 128}, {20, 104}, {44, 96}, {52, 128}}), k("blazer"), 3);
+  f.part(Path::poly({{114, 128}, {108, 104}, {84, 96}, {76, 128}}), k("blazer"), 3);
+  f.flat(Path::ellipse(64, 116, 6, 6), k["white"]);
+  f.flat(Path::ellipse(64, 116, 3.6, 3.6), k("shirt").base);
+  drawGuruHead(f, k, beaten ? Face::Ko : Face::Smug, {60, 100}, beaten ? -10 : 0, 2.3);
+  // The gag: the phone held up with a price on its screen; beaten, its screen is cracked.
+  f.part(Path::rect(98, 60, 16, 28), k("phone"), 2);
+  f.part(Path::rect(100, 62, 12, 22), k("screen"), 2);
+  if (!beaten) {
+    f.part(Path::ellipse(106, 73, 4, 4), k("card"), 1);
+  } else {
+    f.flat(taper({{101, 64}, {106, 72}, {103, 76}, {110, 82}}, {0.6, 0.6}), k["ink"]);
+  }
+  f.part(Path::ellipse(102, 92, 7, 6), k("skin"), 2);
+  f.ink(k["ink"]);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes) {
+  std::vector<Sprite> out;
+  const Pt feet{360, 310};
+  for (const auto& clip : clips())
+    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
+      auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
+      Figure f(*c);
+      drawGuru(f, k, clip.poses[i], feet);
+      f.ink(k["ink"]);
+      const std::string name = numbered(clip.prefix, int(i));
+      if (i < clip.boxes.size())
+        for (auto b : clip.boxes[i])
+          boxes[name].push_back({feet.x + b.x - b.w / 2, feet.y + b.y - b.h, b.w, b.h, b.attack});
+      out.push_back({name, c, {feet.x - 100, feet.y - 170, 240, 190}});
+    }
+  out.push_back({"cara_ok", portrait(k, false)});
+  out.push_back({"cara_ko", portrait(k, true)});
+  for (int lang = 0; lang < 2; ++lang) {
+    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
+    Figure f(*c);
+    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
+    drawGuruHead(f, k, Face::Shout, {52, 72}, -10, 1.6);
+    f.ink(k["ink"]);
+    lettering(*c, k, lang == 0 ? "¡LANZAMIENTO!" : "LAUNCH!", 122, 44, lang == 0 ? 12 : 17, -8);
+    out.push_back({numbered("super_face_", lang), c});
+  }
+  return out;
+}
+
+}  // namespace bake::opponents

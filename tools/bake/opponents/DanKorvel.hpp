@@ -1,0 +1,11 @@
+// The guru's atlas frames, on one canvas whose point (360, 310) is his feet.
+#pragma once
+
+#include "Materials.hpp"
+#include "Sheet.hpp"
+
+namespace bake::opponents {
+
+std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes);
+
+}  // namespace bake::opponents
