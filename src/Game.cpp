@@ -130,7 +130,7 @@ void Game::showMainMenu() { mainMenu = addChild(std::make_shared<MainMenu>(s_));
 void Game::showScene(SceneKind kind) { escena = addChild(std::make_shared<Escena>(s_, kind)); }
 
 void Game::showFight() {
-  if (!inGameInput) inGameInput = addChild(std::make_shared<InGameInput>());
+  if (!inGameInput) inGameInput = addChild(std::make_shared<InGameInput>(s_, fightState));
   // A fight always has a stage by now (the intro's mail sets the first); anything else is a fault of the caller.
   auto stage = static_cast<std::size_t>(s_.config.stageNum);
   InGameScreen = addChild(std::make_shared<InGame>(s_, fightState, std::string(GameConfig::stageList.at(stage))));
