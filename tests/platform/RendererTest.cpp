@@ -124,6 +124,25 @@ TEST_F(Renderer, ColourMatrixFiltersChangeOnlyTheirObject) {
   }
 }
 
+TEST_F(Renderer, NestedFiltersApplyInsideOut) {
+  auto root = std::make_shared<engine::Container>();
+  root->add<engine::Quad>(768, 448, 0x000000);
+  auto& group = root->add<engine::Container>();
+  group.setPosition(100, 100);
+  auto& box = group.add<engine::Quad>(40, 40, 0xFFFFFF);
+  auto green = std::make_shared<engine::ColorMatrixFilter>();
+  green->tint(0x00FF00);
+  box.filter = green;
+  auto grey = std::make_shared<engine::ColorMatrixFilter>();
+  grey->adjustSaturation(-1);
+  group.filter = grey;
+  auto& after = root->add<engine::Quad>(10, 10, 0xFF0000);  // drawing goes on in the stage afterwards
+  after.setPosition(300, 100);
+  draw(*root);
+  expectNear(at(120, 120), {150, 150, 150}, "green made grey");  // 0.587 of full green
+  expectNear(at(305, 105), {255, 0, 0}, "after the layers");
+}
+
 TEST_F(Renderer, GlowSurroundsTheObjectAndFadesAway) {
   auto root = std::make_shared<engine::Container>();
   root->add<engine::Quad>(768, 448, 0x000000);
