@@ -20,9 +20,11 @@ FrameAction clawStrike() {
   };
 }
 
-// The end of the blast: he is dropped from 110 units above the floor.
+// The end of the blast: he is dropped from 110 units above the floor. The blast is over, so he falls free: a landing
+// from a jump leaves the busy flag alone, and he would otherwise crouch there for good.
 FrameAction drop() {
   return [](Opponent& o) {
+    o.stun = false;
     o.setHurtBox(0, 0, 45, 100);
     o.setHitBox(0, 0, 0, 0);
     o.timerJump = o.now();

@@ -262,7 +262,7 @@ void Opponent::unPauseChar() {
 
 bool Opponent::roll(double p) {
   if (p == -1) return false;
-  return roundHalfUp(dice().next() * p) == 0;
+  return roundHalf(dice().next() * p) == 0;
 }
 
 bool Opponent::specialAction(ZoderivAnimation action, double posibility) {
@@ -443,7 +443,7 @@ void Opponent::runIdle(AiStep& s) {
     if (row.standNearHero && s.dist < 30) changecharacterAnim(A::Stand);
     if (!row.onlyWhileHeroNeutral || !heroAttacking(s.heroAnim)) {
       for (const IdleEntry& e : row.entries) {
-        if (roundHalfUp(s.r * e.k(s)) != e.n) continue;
+        if (roundHalf(s.r * e.k(s)) != e.n) continue;
         switch (e.to) {
           case IdleEntry::To::Anim:
             changecharacterAnim(e.target);
@@ -464,13 +464,13 @@ void Opponent::runIdle(AiStep& s) {
         }
       }
     }
-    if (row.easyWayOut && s.d > 3 && roundHalfUp(s.r * 5) == 2) changecharacterAnim(A::Stand);
+    if (row.easyWayOut && s.d > 3 && roundHalf(s.r * 5) == 2) changecharacterAnim(A::Stand);
     return;  // one row per step
   }
 }
 
 void Opponent::walk(const AiStep& s) {
-  double step = roundHalfUp(xSpeed * s.dt);
+  double step = roundHalf(xSpeed * s.dt);
   if (currentAnimation == A::WalkBack && s.dist < 310) moveForward(-step);
   if (currentAnimation == A::Walk) moveForward(step);
 }

@@ -19,9 +19,6 @@ namespace brodek {
 
 class Opponent;
 
-// Round half up, also below zero: the rounding of every roll and of the walking steps.
-inline double roundHalfUp(double value) { return std::floor(value + 0.5); }
-
 // ---------------------------------------------------------------------------------------------------------------
 // Clips
 
@@ -283,6 +280,8 @@ class Opponent : public ZoderivOpponent {
   bool calculateAI(double heroX, double heroY, ZoderivAnimation heroAnim, AirState heroJumpState, double enemyX,
                    double enemyY, double frame, int heroAnimationFrame) override;
 
+  // Round half up, also below zero: the rounding of every roll and of the walking steps.
+  static double roundHalf(double value) { return std::floor(value + 0.5); }
   // A roll on P: round(random x P) is 0; -1 never.
   bool roll(double p);
   // The frame the clip of an animation stands on (0 when the opponent has none).

@@ -150,7 +150,7 @@ bool Tarvil::calculateAI(double heroX, double heroY, ZoderivAnimation heroAnim, 
     s.air = 10 * d * s.md;
     if (s.h > 10) {
       s.a1 = 30 * d;
-      if (currentAnimation == A::Stand && roundHalfUp(s.r * 30 * d) == 1) jump();
+      if (currentAnimation == A::Stand && roundHalf(s.r * 30 * d) == 1) jump();
     }
     if ((heroAnim == A::Launch || heroAnim == A::Hit || heroAnim == A::Follado) && currentAnimation == A::CrouchBlock)
       changecharacterAnim(A::Crouch);
@@ -182,7 +182,7 @@ bool Tarvil::calculateAI(double heroX, double heroY, ZoderivAnimation heroAnim, 
       voice("falafel");
     }
     if (!stun) {
-      if (currentAnimation == A::Stand && roundHalfUp(s.r * 20 * d) == 1) {
+      if (currentAnimation == A::Stand && roundHalf(s.r * 20 * d) == 1) {
         keyPressedForward = true;
         jump();
         keyPressedForward = false;
