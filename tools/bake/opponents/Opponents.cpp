@@ -1,6 +1,7 @@
 #include "Opponents.hpp"
 
 #include "DanKorvel.hpp"
+#include "Doubles.hpp"
 #include "Kranzer.hpp"
 #include "Nefira.hpp"
 #include "Orvano.hpp"
@@ -74,6 +75,8 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     if (m.atlas == "Orvano") sprites = orvanoFrames(Materials::load(root / "art/opponents/orvano.json"), boxes);
     if (m.atlas == "DanKorvel")
       sprites = danKorvelFrames(Materials::load(root / "art/opponents/danKorvel.json"), boxes);
+    if (m.atlas == "Br0dek") sprites = br0dekFrames(Materials::load(root / "art/opponents/br0dek.json"), boxes);
+    if (m.atlas == "Kedorb") sprites = kedorbFrames(Materials::load(root / "art/opponents/kedorb.json"), boxes);
     if (m.atlas == "Tarvil") sprites = tarvilFrames(Materials::load(root / "art/opponents/tarvil.json"), boxes);
     if (m.extras) {
       auto extra = m.extras(projectiles);

@@ -1,0 +1,21 @@
+// The hero's doubles: his build (a big bearded head, a barrel chest, hands of a size to slap with), drawn in the
+// clone's chrome with thrusters or in the shadow's violet and black. Facing right, feet at the origin, y down.
+#pragma once
+
+#include "General.hpp"
+
+namespace bake::opponents {
+
+enum class Double { Chrome, Shadow };
+
+struct BrawlerPose {
+  Pose body;
+  double thrust = 0;    // flame from the back thrusters (the clone), 0 for none
+  double aura = 0;      // the shadow's blast radius, 0 for none
+  bool glitch = false;  // the clone's picture tears
+};
+
+void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& p, Pt origin, Double kind);
+void drawBrawlerHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale, Double kind);
+
+}  // namespace bake::opponents

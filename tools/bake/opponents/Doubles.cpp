@@ -1,0 +1,455 @@
+#include "Doubles.hpp"
+
+#include "Brawler.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace bake::opponents {
+
+namespace {
+
+std::string numbered(const std::string& prefix, int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return prefix + buf;
+}
+
+Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
+Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
+
+BrawlerPose stance() {
+  BrawlerPose b;
+  Pose& p = b.body;
+  p.hip = {-3, -36};
+  p.lean = 4;
+  p.face = Face::Smug;
+  p.far = {{24, -58}, 40, Hand::Fist};
+  p.near = {{6, -50}, 20, Hand::Fist};
+  p.farLeg = {{14, -4}, 0};
+  p.nearLeg = {{-16, -4}, 0};
+  return b;
+}
+
+BrawlerPose hurt() {
+  BrawlerPose b = stance();
+  Pose& p = b.body;
+  p.face = Face::Hurt;
+  p.lean = -22;
+  p.head = -24;
+  p.far = {{18, -78}, 110, Hand::Open};
+  p.near = {{-30, -62}, 160, Hand::Open};
+  p.nearLeg = {{-14, -8}, 20};
+  return b;
+}
+
+BrawlerPose turned(BrawlerPose b, double spin, Pt lift, Face face) {
+  b.body.spin = spin;
+  b.body.lift = lift;
+  b.body.face = face;
+  return b;
+}
+
+BrawlerPose slap(double reach, double height, bool near, std::vector<Pt> smear) {
+  BrawlerPose b = stance();
+  b.body.face = Face::Shout;
+  b.body.lean = 16;
+  b.body.hip = {4, -35};
+  Arm& a = near ? b.body.near : b.body.far;
+  a = {{reach, height}, 20, Hand::Open};
+  b.body.smear = std::move(smear);
+  b.body.smearWidth = 14;
+  b.body.nearLeg = {{-14, -4}, 0};
+  b.body.farLeg = {{20, -4}, 0};
+  return b;
+}
+
+struct Clip {
+  std::string prefix;
+  Pt feet;
+  std::vector<BrawlerPose> poses;
+  std::vector<std::vector<Box>> boxes;
+};
+
+// What both doubles share: standing, walking, guarding, hurt, launched, down and jumping.
+void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCount, Pt lying, Pt walking,
+            bool chrome) {
+  const Pt feet{360, 310};
+  {
+    std::vector<BrawlerPose> ps;
+    for (int i = 0; i < standCount; ++i) {
+      BrawlerPose b = stance();
+      const double t = std::sin(i / double(standCount) * 2 * 3.14159265);
+      b.body.hip.y += t * 0.8;
+      b.body.squash = 1 + t * 0.02;
+      b.body.far.wrist.y += t;
+      b.glitch = chrome && i == 3;
+      ps.push_back(b);
+    }
+    out.push_back({"brodek_stand_", feet, ps, {{stand}, {stand}, {stand}}});
+  }
+  {
+    std::vector<BrawlerPose> ps;
+    for (int i = 0; i < 6; ++i) {
+      BrawlerPose b = stance();
+      const double t = i / 6.0 * 2 * 3.14159265;
+      b.body.hip = {0, -36 + std::abs(std::sin(t)) * 1.5};
+      b.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, std::max(0.0, std::sin(t)) * 15};
+      b.body.farLeg = {{-14 * std::cos(t), -4 - std::max(0.0, -std::sin(t)) * 8}, std::max(0.0, -std::sin(t)) * 15};
+      b.body.near = {{8 - 10 * std::cos(t), -48}, 10, Hand::Fist};
+      b.body.far = {{20 + 8 * std::cos(t), -54}, 30, Hand::Fist};
+      ps.push_back(b);
+    }
+    out.push_back({"brodek_walk_", walking, ps, {{stand}, {stand}}});
+  }
+  {
+    BrawlerPose c = stance();
+    c.body.hip = {-4, -24};
+    c.body.lean = 18;
+    c.body.squash = 0.9;
+    c.body.head = -10;
+    c.body.near = {{14, -38}, 30, Hand::Fist};
+    c.body.far = {{24, -44}, 40, Hand::Fist};
+    c.body.nearLeg = {{-14, -4}, 0};
+    c.body.farLeg = {{16, -4}, 0};
+    BrawlerPose c2 = c;
+    c2.body.hip.y += 1;
+    out.push_back({"brodek_crouch_", feet, {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
+    BrawlerPose g = c;
+    g.body.face = Face::Hurt;
+    g.body.near = {{16, -58}, 90, Hand::Fist};
+    g.body.far = {{20, -62}, 90, Hand::Fist};
+    out.push_back({"brodek_crouchblock_", feet, {g}, {{body(0, 0, 38, 60)}}});
+    BrawlerPose b = stance();
+    b.body.face = Face::Hurt;
+    b.body.lean = -6;
+    b.body.near = {{16, -84}, 90, Hand::Fist};
+    b.body.far = {{22, -78}, 90, Hand::Fist};
+    out.push_back({"brodek_block_", feet, {b}, {{stand}}});
+  }
+  {
+    BrawlerPose a = hurt(), b = hurt(), c = hurt();
+    b.body.lean = -12;
+    c.body.lean = -4;
+    c.body.face = Face::Shout;
+    out.push_back({"brodek_hit_", feet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
+  }
+  {
+    BrawlerPose h = hurt();
+    out.push_back({"brodek_launch_",
+                   feet,
+                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
+                    turned(h, -70, {14, -8}, Face::Hurt), turned(h, -90, {18, -2}, Face::Hurt),
+                    turned(h, -100, {20, 6}, Face::Hurt), turned(h, -95, {20, 20}, Face::Ko)},
+                   {{body(0, 0, 31, 100)},
+                    {body(0, 0, 40, 100)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, 0, 50, 90)},
+                    {body(0, -10, 70, 80)},
+                    {body(0, -20, 100, 60)},
+                    {body(0, 0, 100, 60)}}});
+  }
+  {
+    BrawlerPose l = turned(hurt(), -90, {14, 28}, Face::Ko), b = turned(hurt(), -84, {14, 22}, Face::Hurt);
+    BrawlerPose up = turned(stance(), -50, {10, 14}, Face::Hurt), kneel = turned(stance(), -20, {4, 4}, Face::Shout);
+    out.push_back({"brodek_suelo_", lying, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
+  }
+  {
+    std::vector<BrawlerPose> ps;
+    for (int i = 0; i < jumpCount; ++i) {
+      BrawlerPose b = stance();
+      b.body.face = Face::Shout;
+      const int phase = i % 4;
+      if (phase == 0) b.body.hip = {-2, -26}, b.body.squash = 0.9;
+      if (phase == 1)
+        b.body.hip = {0, -42}, b.body.nearLeg = {{-8, -6}, -30}, b.body.farLeg = {{6, -10}, -20},
+        b.body.near = {{12, -98}, 90, Hand::Fist};
+      if (phase >= 2) b.body.hip = {0, -40}, b.body.nearLeg = {{4, -22}, 10}, b.body.farLeg = {{14, -24}, 20};
+      if (phase == 3) b.body.face = Face::Smug;
+      if (i >= 4) b.body.spin = (i - 3) * -90, b.body.lift = {0, -10};  // the shadow's drop: a tumble in from above
+      b.thrust = chrome && phase == 1 ? 0.5 : 0;
+      ps.push_back(b);
+    }
+    out.push_back(
+        {"brodek_jump_",
+         feet,
+         ps,
+         {{body(0, 0, chrome ? 60 : 40, chrome ? 100 : 90)}, {body(0, 0, chrome ? 60 : 40, chrome ? 100 : 90)}}});
+  }
+}
+
+std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten, Double kind) {
+  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
+  Figure f(*c);
+  Path shoulders;
+  shoulders.move(8, 128).cubic(8, 102, 28, 90, 64, 90).cubic(100, 90, 120, 102, 120, 128).close();
+  f.part(shoulders, k("shirt"), 6);
+  f.part(Path::poly({{62, 94}, {72, 94}, {74, 128}, {60, 128}}), k("tie"), 2);
+  drawBrawlerHead(f, k, beaten ? Face::Ko : Face::Smug, {58, 100}, beaten ? -10 : 0, 2.0, kind);
+  if (kind == Double::Chrome && beaten)
+    for (int i = 0; i < 4; ++i) f.flat(Path::rect(10, 30.0 + i * 18, 108, 2), k["glitch"]);
+  if (kind == Double::Chrome && !beaten) {
+    // The gag: a thumbs-up, copied slightly wrong (the thumb points sideways).
+    f.part(Path::ellipse(104, 84, 11, 9), k("skin"), 2);
+    f.part(taper({{100, 80}, {118, 78}}, {3, 2.6}), k("skin"), 1);
+  }
+  if (kind == Double::Shadow && !beaten) {
+    // The shadow's claw, flexing beside his smile.
+    for (int t = -1; t <= 1; ++t)
+      f.part(taper({{104, 96}, {108 + t * 6.0, 72}, {112 + t * 8.0, 60}}, {3, 1.6, 0.4}), k("tie"), 1);
+  }
+  f.ink(k["ink"]);
+  return c;
+}
+
+std::vector<Sprite> render(const std::vector<Clip>& clips, const Materials& k, Boxes& boxes, Double kind) {
+  std::vector<Sprite> out;
+  for (const auto& clip : clips)
+    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
+      auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
+      Figure f(*c);
+      drawBrawler(f, k, clip.poses[i], clip.feet, kind);
+      f.ink(k["ink"]);
+      const std::string name = numbered(clip.prefix, int(i));
+      if (i < clip.boxes.size())
+        for (auto b : clip.boxes[i])
+          boxes[name].push_back({clip.feet.x + b.x - b.w / 2, clip.feet.y + b.y - b.h, b.w, b.h, b.attack});
+      out.push_back({name, c, {clip.feet.x - 110, clip.feet.y - 180, 260, 200}});
+    }
+  out.push_back({"cara_ok", portrait(k, false, kind)});
+  out.push_back({"cara_ko", portrait(k, true, kind)});
+  return out;
+}
+
+void superFaces(std::vector<Sprite>& out, const Materials& k, Double kind, const char* es, const char* en) {
+  for (int lang = 0; lang < 2; ++lang) {
+    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
+    Figure f(*c);
+    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
+    drawBrawlerHead(f, k, Face::Shout, {50, 76}, -10, 1.5, kind);
+    f.ink(k["ink"]);
+    lettering(*c, k, lang == 0 ? es : en, 124, 44, 15, -8);
+    out.push_back({numbered("super_face_", lang), c});
+  }
+}
+
+}  // namespace
+
+std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
+  std::vector<Clip> clips;
+  const Box stand = body(0, 0, 60, 110);
+  common(clips, stand, 5, 4, {360, 310}, {360, 310}, true);
+  const Box slapBox = attack(50, -60, 70, 60);
+  // The slap: thrusters on, three open-handed slaps (the third from the appended copies of pictures 0 to 5).
+  {
+    std::vector<BrawlerPose> ps = {slap(10, -70, true, {}),
+                                   slap(20, -86, true, {}),
+                                   slap(56, -64, true, {{-6, -96}, {20, -96}, {44, -84}, {60, -66}}),
+                                   slap(44, -50, true, {}),
+                                   slap(14, -80, false, {}),
+                                   slap(10, -76, false, {}),
+                                   slap(20, -86, false, {}),
+                                   slap(40, -80, false, {}),
+                                   slap(58, -62, false, {{2, -94}, {26, -94}, {48, -80}, {62, -64}}),
+                                   slap(40, -54, false, {}),
+                                   stance()};
+    for (auto& b : ps) b.thrust = 0.6;
+    clips.push_back({"brodek_slap_",
+                     {360, 310},
+                     ps,
+                     {{stand},
+                      {body(0, 0, 55, 110)},
+                      {body(0, 0, 55, 110), slapBox},
+                      {body(0, 0, 55, 110)},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {body(0, 0, 55, 110), slapBox},
+                      {body(0, 0, 60, 110)}}});
+  }
+  {
+    // The rocket jump: a crouch, the thrusters roar, a rising fist.
+    std::vector<BrawlerPose> ps;
+    const Pt fist[] = {{14, -44}, {26, -60}, {30, -84}, {26, -108}, {22, -116}, {18, -104}};
+    for (int i = 0; i < 6; ++i) {
+      BrawlerPose b = stance();
+      b.body.face = Face::Shout;
+      b.body.near = {fist[i], 80, Hand::Fist};
+      b.body.hip = {0, i < 2 ? -30.0 : -40.0};
+      if (i >= 2) b.body.nearLeg = {{-6, -8}, -30}, b.body.farLeg = {{8, -12}, -20};
+      b.thrust = i >= 1 ? 1 : 0;
+      if (i == 2) b.body.smear = {{34, -50}, {34, -70}, {30, -92}};
+      ps.push_back(b);
+    }
+    clips.push_back({"brodek_soryuken_",
+                     {360, 310},
+                     ps,
+                     {{stand},
+                      {stand, attack(40, -50, 20, 30)},
+                      {stand, attack(40, -76, 20, 50)},
+                      {stand, attack(35, -90, 20, 60)}}});
+  }
+  {
+    // The thrust slide, feet first along the floor.
+    BrawlerPose wind = stance();
+    wind.body.hip = {-4, -28};
+    BrawlerPose slide = stance();
+    slide.body.face = Face::Shout;
+    slide.body.spin = -70;
+    slide.body.lift = {20, 18};
+    slide.body.nearLeg = {{2, -4}, 60};
+    slide.body.farLeg = {{-6, -10}, 40};
+    slide.thrust = 1;
+    BrawlerPose rise = stance();
+    rise.body.hip = {0, -30};
+    clips.push_back({"brodek_patada_crouch_",
+                     {360, 310},
+                     {wind, wind, slide, slide, rise, stance()},
+                     {{stand},
+                      {stand},
+                      {body(20, 0, 90, 40), attack(65, 0, 80, 30)},
+                      {body(20, 0, 90, 40), attack(65, 0, 80, 30)},
+                      {body(20, 0, 80, 60)}}});
+  }
+  {
+    // Super: the rocket charge. He crouches, the pack glows, and he goes, shoulder first.
+    std::vector<BrawlerPose> ps;
+    for (int i = 0; i < 11; ++i) {
+      BrawlerPose b = stance();
+      b.body.face = Face::Shout;
+      if (i < 6) {
+        b.body.hip = {-4, -30.0 + (i % 2)};
+        b.thrust = i * 0.15;
+        b.glitch = i == 3;
+      } else {
+        b.body.lean = 40;
+        b.body.hip = {10, -40};
+        b.body.near = {{44, -60}, 0, Hand::Fist};
+        b.body.far = {{40, -70}, 10, Hand::Fist};
+        b.body.nearLeg = {{-20, -20}, -40};
+        b.body.farLeg = {{-10, -10}, -30};
+        b.thrust = 1.4;
+        b.body.smear = {{-40, -40}, {-10, -46}, {20, -52}};
+      }
+      ps.push_back(b);
+    }
+    clips.push_back({"super_",
+                     {360, 310},
+                     ps,
+                     {{body(0, 0, 60, 100)},
+                      {body(0, 0, 60, 100)},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {body(0, 0, 45, 90), attack(30, -30, 100, 90)}}});
+  }
+  auto out = render(clips, k, boxes, Double::Chrome);
+  superFaces(out, k, Double::Chrome, "¡COPIA!", "COPY!");
+  return out;
+}
+
+std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
+  std::vector<Clip> clips;
+  const Box stand = body(0, 0, 42, 110);
+  common(clips, stand, 6, 8, {360, 305}, {360, 314}, false);
+  {
+    // Hostia: he does not come to you. His hand rakes the air and the claw does it where you stand.
+    std::vector<BrawlerPose> ps;
+    for (int i = 0; i < 13; ++i) {
+      BrawlerPose b = stance();
+      b.body.face = i == 4 || i == 9 ? Face::Shout : Face::Smug;
+      const bool strike = i == 3 || i == 4 || i == 8 || i == 9;
+      b.body.near = strike ? Arm{{40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, Hand::Open}
+                           : Arm{{20, -80}, 70, Hand::Open};
+      b.body.lean = strike ? 12 : 0;
+      ps.push_back(b);
+    }
+    clips.push_back({"brodek_slap_", {360, 310}, ps, {{body(0, 0, 55, 110)}, {body(0, 0, 55, 110)}}});
+  }
+  {
+    // The kick from a jump (and from the ground, as his uppercut): knee up, the foot snapped out and up.
+    std::vector<BrawlerPose> ps;
+    const Pt foot[] = {{8, -20}, {30, -16}, {40, -34}, {46, -52}, {40, -56}, {24, -40}, {12, -24}, {4, -10}};
+    for (int i = 0; i < 8; ++i) {
+      BrawlerPose b = stance();
+      b.body.face = Face::Shout;
+      b.body.hip = {-2, -40};
+      b.body.lean = i >= 2 && i <= 4 ? -20 : -6;
+      b.body.nearLeg = {foot[i], 30};
+      b.body.farLeg = {{-6, -6}, 0};
+      if (i == 2) b.body.smear = {{20, -8}, {36, -16}, {44, -34}};
+      if (i == 3) b.body.smear = {{42, -20}, {50, -38}, {48, -56}};
+      ps.push_back(b);
+    }
+    clips.push_back({"brodek_patada_jump_",
+                     {360, 310},
+                     ps,
+                     {{body(0, 0, 35, 100)},
+                      {body(0, 0, 35, 100), attack(25, 0, 30, 30)},
+                      {body(0, 0, 35, 100), attack(25, 0, 30, 30)},
+                      {body(0, 0, 35, 100), attack(40, -50, 30, 30)},
+                      {body(0, 0, 35, 100), attack(40, -50, 30, 30)},
+                      {body(0, 0, 35, 100)}}});
+  }
+  {
+    BrawlerPose wind = stance();
+    wind.body.hip = {-4, -28};
+    BrawlerPose low = stance();
+    low.body.face = Face::Shout;
+    low.body.hip = {-6, -18};
+    low.body.lean = -30;
+    low.body.nearLeg = {{40, -6}, 10};
+    low.body.farLeg = {{-20, -4}, 0};
+    low.body.near = {{-20, -30}, 160, Hand::Open};
+    low.body.smear = {{10, -4}, {30, -4}, {48, -8}};
+    BrawlerPose out = low;
+    out.body.nearLeg = {{50, -8}, 10};
+    out.body.smear = {};
+    BrawlerPose rise = stance();
+    rise.body.hip = {0, -30};
+    clips.push_back({"brodek_patada_crouch_",
+                     {360, 310},
+                     {wind, low, out, out, rise, stance()},
+                     {{stand},
+                      {body(0, 0, 90, 30), attack(25, 0, 30, 30)},
+                      {body(0, 0, 90, 30), attack(65, 0, 30, 30)},
+                      {body(0, 0, 90, 30), attack(65, 0, 30, 30)}}});
+  }
+  {
+    // Super: arms out, the dark gathers, and four pulses, each wider than the last.
+    std::vector<BrawlerPose> ps;
+    const double aura[] = {0, 0, 0, 20, 40, 90, 60, 110, 80, 140, 100, 170, 40, 0};
+    for (int i = 0; i < 14; ++i) {
+      BrawlerPose b = stance();
+      b.body.face = i >= 4 ? Face::Shout : Face::Smug;
+      b.body.near = {{30, -100}, 80, Hand::Open};
+      b.body.far = {{-10, -104}, 120, Hand::Open};
+      b.body.lean = -10;
+      b.aura = aura[i];
+      ps.push_back(b);
+    }
+    clips.push_back({"brodek_doble_l_",
+                     {360, 310},
+                     ps,
+                     {{},
+                      {body(0, 0, 60, 100)},
+                      {},
+                      {},
+                      {},
+                      {attack(0, 0, 160, 300)},
+                      {},
+                      {attack(0, 0, 200, 300)},
+                      {},
+                      {attack(0, 0, 250, 350)},
+                      {},
+                      {attack(0, 0, 300, 350)},
+                      {body(0, 0, 45, 100)}}});
+  }
+  auto out = render(clips, k, boxes, Double::Shadow);
+  superFaces(out, k, Double::Shadow, "¡ORGULLO!", "PRIDE!");
+  return out;
+}
+
+}  // namespace bake::opponents

@@ -1,0 +1,12 @@
+// The clone's and the shadow's atlas frames, on one canvas whose point (360, 310) is the feet.
+#pragma once
+
+#include "Materials.hpp"
+#include "Sheet.hpp"
+
+namespace bake::opponents {
+
+std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes);
+std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes);
+
+}  // namespace bake::opponents
