@@ -17,6 +17,8 @@
 namespace brodek {
 
 class Character;
+class AchievementEngine;
+class FightControls;
 class Hud;
 class GameMenu;
 class Dialogues;
@@ -101,6 +103,10 @@ struct FightState {
 
   // The current fight screen, or null while no fight is current.
   FightScreen* screen = nullptr;
+  // The touch controls, which outlive every fight; null until the first fight makes them.
+  FightControls* controls = nullptr;
+  // The achievement engine, which lives as long as the game; null until the game hands it over.
+  AchievementEngine* achievements = nullptr;
 
   // Pauses.
   bool pause = false;

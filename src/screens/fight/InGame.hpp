@@ -16,6 +16,7 @@
 #include "engine/Image.hpp"
 #include "objects/characters/Character.hpp"
 #include "objects/fight/FightState.hpp"
+#include "screens/fight/InGameInput.hpp"
 #include "screens/fight/InGameLinks.hpp"
 
 namespace brodek {
@@ -160,21 +161,7 @@ class InGame : public engine::Container, public FightScreen {
   int lastSlot_ = 0;  // the effect slot taken last, 0 before any
 };
 
-#if !__has_include("screens/fight/InGameInput.hpp")
-// Until the touch controls arrive: the layer that the app pauses through.
-class InGameInput : public engine::Container {
- public:
-  InGameInput() { setName("inGameInput"); }
-  void pausear() { ++pauseRequests; }
-  int pauseRequests = 0;
-};
-#endif
-
 // The music track of a stage's fights.
 std::string_view stageTrack(std::string_view stageKey);
 
 }  // namespace brodek
-
-#if __has_include("screens/fight/InGameInput.hpp")
-#include "screens/fight/InGameInput.hpp"
-#endif

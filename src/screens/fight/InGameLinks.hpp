@@ -10,13 +10,18 @@
 
 #include "core/Services.hpp"
 #include "engine/Container.hpp"
+#include "objects/fight/Effects.hpp"
+#include "objects/fight/FightLinks.hpp"
 #include "objects/fight/FightState.hpp"
+#include "objects/fight/GameMenu.hpp"
+#include "objects/fight/Hud.hpp"
 
 namespace brodek {
 
 class InGame;
+class InGameInput;
 
-class FightLinks {
+class FightLinks : public AchievementEngine {
  public:
   FightLinks(Services& services, FightState& fight) : s_(services), fight_(fight) {}
 
@@ -25,7 +30,7 @@ class FightLinks {
   void addShadows(InGame& screen);
   void addPools(InGame& screen);
   void addMenu(InGame& screen);
-  engine::DisplayObject* hudObject() const { return hud_; }
+  Hud* hud() const { return hud_; }
 
   // The head-up display.
   void setHudValues(double heroLife, double heroTotal, double enemyLife, double enemyTotal, double enemySuper,
@@ -55,14 +60,14 @@ class FightLinks {
   void followShadows();
 
   // Grants an achievement once.
-  void achieve(std::string_view key);
+  void achieve(std::string_view key) { achieveLogro(key); }
+  void achieveLogro(std::string_view logroId) override;
 
-  // Touch controls, the pause menu and the talk.
+  // Touch controls (their rings pulse and show a held button's charge), the pause menu and the talk.
   void showControls(bool visible);
   bool menuVisible() const;
   void toggleMenu();
   void ringPulse();
-  void chargeRing(bool punch, double heldMs, bool lit);
   void hideTutorialForDoubleO();
   void showTransformHint(bool firstTime);
   void hideTransformHint();
@@ -71,19 +76,21 @@ class FightLinks {
   void forceDialogueStart();
 
  private:
-  void knockOutStandIn();
+  InGameInput* input() const;
 
   Services& s_;
   FightState& fight_;
-  engine::Container* hud_ = nullptr;
+  Hud* hud_ = nullptr;
+  std::array<Kapow*, 4> kapows_{};
+  std::array<Humo*, 4> humos_{};
+  std::array<DriftSmoke*, 3> drifts_{};
+  std::array<Shadow*, 3> shadows_{};
   struct Spark {
     bool block = false;
     int direction = 0;
     double startedAt = -1;
   };
   std::array<Spark, 4> sparks_{};
-  float perfectHeroAlpha_ = 1;
-  bool koHandled_ = false;
 };
 
 }  // namespace brodek

@@ -12,7 +12,6 @@ using A = ZoderivAnimation;
 
 namespace {
 
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 bool neutral(A a) {
   switch (a) {

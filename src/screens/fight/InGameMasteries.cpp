@@ -15,7 +15,6 @@ using A = ZoderivAnimation;
 
 namespace {
 
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 bool uppercut(A a) { return a == A::PreSoryuken || a == A::Soryuken; }
 bool slap(A a) { return a == A::Slap || a == A::JumpSlap; }
 

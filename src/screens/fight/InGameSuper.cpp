@@ -16,8 +16,6 @@ constexpr double kHoldMs = 300;
 void InGame::punchHold() {
   Character& h = hero();
   GameConfig& c = s_.config;
-  const bool charged = h.superPoints > 50 || h.transformed();
-  if (fight_.keyPressedP != 0) links_.chargeRing(true, now() - fight_.keyPressedP, charged);
   if (fight_.keyPressedP == 0 || fight_.keyPressedP + kHoldMs >= now() || h.stun || fight_.pause) return;
   if (!(h.superPoints >= 50 || h.transformed() || c.chetos)) return;
   fight_.keyPressedP = 0;
@@ -52,8 +50,6 @@ void InGame::punchHold() {
 void InGame::kickHold() {
   Character& h = hero();
   GameConfig& c = s_.config;
-  const bool charged = (h.superPoints > 50 || h.transformed()) && c.unlockedTransform;
-  if (fight_.keyPressedK != 0) links_.chargeRing(false, now() - fight_.keyPressedK, charged);
   if (fight_.keyPressedK == 0 || fight_.keyPressedK + kHoldMs >= now() || fight_.pause) return;
   const bool scene = fight_.goScene == SceneKey::Br0dekIntroTransformacion2;
   if (!((!h.stun && c.unlockedTransform) || scene)) return;
