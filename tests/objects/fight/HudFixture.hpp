@@ -106,6 +106,24 @@ struct HudFixture : ::testing::Test {
   std::vector<ScreenTarget> changes;
 
   HudFixture() {
+    // A main atlas with the frames whose counts and sizes the rules read.
+    std::string frames;
+    auto frame = [&frames](const std::string& name, int w, int h) {
+      if (!frames.empty()) frames += ",";
+      frames += "{\"name\": \"" + name + "\", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(w) +
+                ", \"h\": " + std::to_string(h) + ", \"ox\": 0, \"oy\": 0, \"cw\": " + std::to_string(w) +
+                ", \"ch\": " + std::to_string(h) + "}";
+    };
+    for (int i = 0; i < 5; ++i) frame("sombra000" + std::to_string(i), 40 - 6 * i, 8);
+    for (int i = 0; i < 4; ++i) frame("kapow000" + std::to_string(i), 60, 60);
+    for (int i = 0; i < 4; ++i) frame("humo000" + std::to_string(i), 50, 30);
+    for (int i = 0; i < 2; ++i) frame("blockapow000" + std::to_string(i), 30, 30);
+    for (int i = 0; i < 4; ++i) frame("driftSmoke000" + std::to_string(i), 40, 20);
+    frame("stagemenu0000", 200, 36);
+    frame("stagemenu_hover0000", 200, 28);
+    frame("barra_vacia0000", 10, 5);
+    platform.files.put("atlases/Game.json", "{\"frames\": [" + frames + "]}");
+    platform.files.put("atlases/Game.png", pngOfSize(256, 256));
     config.language = "LangES";
     texts.textos.fillFrom(texts.LangES);
     framework.setRoot(root);
@@ -117,6 +135,12 @@ struct HudFixture : ::testing::Test {
       if (auto* data = e.dataAs<ScreenChangeData>()) changes.push_back(data->target);
     });
     fight.screen = screen.get();
+    // The fight loop serves a pause request at its next frame, before the HUD's frame runs.
+    screen->addEventListener(engine::events::EnterFrame, [this](engine::Event&) {
+      if (!fight.goPause) return;
+      fight.goPause = false;
+      fight.pause = true;
+    });
     koBanner = &screen->add<engine::Clip>(std::vector<const engine::Texture*>{}, 12);
     koBanner->visible = false;
     fight.textKO = koBanner;
@@ -129,8 +153,9 @@ struct HudFixture : ::testing::Test {
     fight.textKO = koBanner;
   }
   // A HUD for the mode and the counters set so far.
-  Hud& makeHud(std::string enemyId = "Tarvil") {
-    auto made = std::make_shared<Hud>(services, fight, std::move(enemyId), achievements, &controls);
+  Hud& makeHud(std::string enemyId = "Tarvil", FightControls* touchLayer = nullptr) {
+    auto made =
+        std::make_shared<Hud>(services, fight, std::move(enemyId), achievements, touchLayer ? touchLayer : &controls);
     hud = made.get();
     fight.hud = hud;
     screen->addChild(made);
