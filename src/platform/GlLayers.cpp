@@ -39,6 +39,7 @@ void GlRenderer::release(Target t) {
 void GlRenderer::pushFilter(const engine::Filter& filter, const engine::Rect& area, engine::BlendMode mode) {
   flush();
   clearIfPending();
+  if (!layers_.empty() && !layers_.back().open) openLayer(layers_.back());
   engine::Rect a = area;
   if (filter.kind() == engine::Filter::Kind::Glow) {
     float margin = static_cast<const engine::GlowFilter&>(filter).blur * 3 + 2;
@@ -50,20 +51,42 @@ void GlRenderer::pushFilter(const engine::Filter& filter, const engine::Rect& ar
   float r = std::min(a.right(), t.right()), b = std::min(a.bottom(), t.bottom());
   float px0 = std::floor((l - t.x) * ppu_), py0 = std::floor((top - t.y) * ppu_);
   float px1 = std::ceil((r - t.x) * ppu_), py1 = std::ceil((b - t.y) * ppu_);
-  int w = std::max(1, static_cast<int>(px1 - px0)), h = std::max(1, static_cast<int>(py1 - py0));
-  Layer layer{&filter,       {t.x + px0 / ppu_, t.y + py0 / ppu_, w / ppu_, h / ppu_},
-              mode,          acquire(w, h),
-              targetArea_,   targetWidth_,
-              targetHeight_, framebuffer_};
-  useTarget(layer.target.framebuffer, w, h, layer.area);
-  glViewport(0, 0, w, h);
+  Layer layer;
+  layer.filter = &filter;
+  layer.width = std::max(1, static_cast<int>(px1 - px0));
+  layer.height = std::max(1, static_cast<int>(py1 - py0));
+  layer.area = {t.x + px0 / ppu_, t.y + py0 / ppu_, layer.width / ppu_, layer.height / ppu_};
+  layer.mode = mode;
+  layer.parentArea = targetArea_;
+  layer.parentWidth = targetWidth_;
+  layer.parentHeight = targetHeight_;
+  layer.parentFramebuffer = framebuffer_;
+  layers_.push_back(layer);
+  if (filter.kind() != engine::Filter::Kind::ColorMatrix) openLayer(layers_.back());
+}
+
+void GlRenderer::openLayer(Layer& layer) {
+  layer.target = acquire(layer.width, layer.height);
+  layer.open = true;
+  useTarget(layer.target.framebuffer, layer.width, layer.height, layer.area);
+  glViewport(0, 0, layer.width, layer.height);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  layers_.push_back(layer);
+  if (layer.held) {
+    Held held = std::move(*layer.held);
+    layer.held.reset();
+    drawTriangles(held.texture, held.vertices, held.indices, held.mode);
+  }
 }
 
 void GlRenderer::popFilter() {
   if (layers_.empty()) return;
+  if (!layers_.back().open) {
+    Layer layer = std::move(layers_.back());
+    layers_.pop_back();
+    if (layer.held) drawHeld(layer);
+    return;
+  }
   flush();
   Layer layer = layers_.back();
   layers_.pop_back();
@@ -76,6 +99,48 @@ void GlRenderer::popFilter() {
   }
   drawLayer(layer);
   release(layer.target);
+}
+
+void GlRenderer::useColorMatrix(const engine::ColorMatrixFilter& filter) {
+  const auto& m = filter.matrix();
+  GLfloat cols[16];
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) cols[col * 4 + row] = m[row * 5 + col];
+  }
+  glUseProgram(colorMatrix_->id);
+  glUniformMatrix4fv(colorMatrix_->matrix, 1, GL_FALSE, cols);
+  glUniform4f(colorMatrix_->offset, m[4], m[9], m[14], m[19]);
+}
+
+void GlRenderer::drawHeld(const Layer& layer) {
+  const Held& held = *layer.held;
+  std::vector<GpuVertex> v;
+  v.reserve(held.vertices.size());
+  for (auto& x : held.vertices) v.push_back({x.x, x.y, x.u, x.v, x.color});
+  useColorMatrix(static_cast<const engine::ColorMatrixFilter&>(*layer.filter));
+  GlProgram& p = *colorMatrix_;
+  const engine::Rect& t = targetArea_;
+  float sx = 2 / t.width, sy = -2 / t.height;
+  glUniform4f(p.proj, sx, sy, -1 - t.x * sx, 1 - t.y * sy);
+  float tw = held.texture ? static_cast<float>(held.texture->width()) : 1;
+  float th = held.texture ? static_cast<float>(held.texture->height()) : 1;
+  glUniform2f(p.texel, 1 / tw, 1 / th);
+  GLuint tex = held.texture ? textureId(held.texture) : white_;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
+  glUniform1i(p.tex, 0);
+  setBlend(layer.mode, false);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(GpuVertex)), v.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(held.indices.size() * sizeof(std::uint16_t)),
+               held.indices.data(), GL_STREAM_DRAW);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), reinterpret_cast<void*>(4 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(held.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
 }
 
 void GlRenderer::drawLayer(const Layer& layer) {
@@ -109,14 +174,7 @@ void GlRenderer::drawLayer(const Layer& layer) {
   };
   setBlend(layer.mode, false);
   if (layer.filter->kind() == engine::Filter::Kind::ColorMatrix) {
-    const auto& m = static_cast<const engine::ColorMatrixFilter*>(layer.filter)->matrix();
-    GLfloat cols[16];
-    for (int row = 0; row < 4; ++row) {
-      for (int col = 0; col < 4; ++col) cols[col * 4 + row] = m[row * 5 + col];
-    }
-    glUseProgram(colorMatrix_->id);
-    glUniformMatrix4fv(colorMatrix_->matrix, 1, GL_FALSE, cols);
-    glUniform4f(colorMatrix_->offset, m[4], m[9], m[14], m[19]);
+    useColorMatrix(static_cast<const engine::ColorMatrixFilter&>(*layer.filter));
     draw(*colorMatrix_);
     return;
   }

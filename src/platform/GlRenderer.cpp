@@ -200,6 +200,14 @@ void GlRenderer::drawTriangles(const engine::TextureSource* texture, std::span<c
                                std::span<const std::uint16_t> indices, engine::BlendMode mode) {
   if (vertices.empty() || indices.empty()) return;
   if (mode == engine::BlendMode::Auto) mode = engine::BlendMode::Normal;
+  if (!layers_.empty() && !layers_.back().open) {
+    Layer& layer = layers_.back();
+    if (!layer.held) {
+      layer.held = Held{texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, mode};
+      return;
+    }
+    openLayer(layer);
+  }
   bool opaque = texture && texture->opaque;
   for (std::size_t i = 0; opaque && i < vertices.size(); ++i) opaque = (vertices[i].color >> 24) == 0xFF;
   if (texture != batchTexture_ || mode != batchMode_ || opaque != batchOpaque_ ||

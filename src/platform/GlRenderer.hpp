@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/AssetSource.hpp"
@@ -56,14 +57,26 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
     int width = 0;
     int height = 0;
   };
+  // What a filter's object drew while its layer was not yet needed.
+  struct Held {
+    const engine::TextureSource* texture;
+    std::vector<engine::Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    engine::BlendMode mode;
+  };
+  // A filter's layer. A colour matrix over a single draw needs no layer: it is applied to the draw itself, so the
+  // layer opens only when a second draw (or a filter within) shows that it is needed.
   struct Layer {
     const engine::Filter* filter;
-    engine::Rect area;  // stage units, whole pixels of the parent target
+    engine::Rect area;  // stage units, on whole pixels of the parent target
+    int width, height;  // pixels
     engine::BlendMode mode;
-    Target target;
     engine::Rect parentArea;
     int parentWidth, parentHeight;
     GLuint parentFramebuffer;
+    Target target;
+    bool open = false;
+    std::optional<Held> held;
   };
   struct GpuVertex {
     float x, y, u, v;
@@ -77,6 +90,9 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   Target acquire(int width, int height);
   void release(Target t);
   void drawLayer(const Layer& layer);
+  void openLayer(Layer& layer);
+  void drawHeld(const Layer& layer);
+  void useColorMatrix(const engine::ColorMatrixFilter& filter);
 
   const engine::AssetSource& assets_;
   float stageWidth_, stageHeight_, artWidth_, artHeight_;

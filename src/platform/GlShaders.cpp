@@ -60,10 +60,10 @@ uniform sampler2D uTex;
 uniform mat4 uMatrix;
 uniform vec4 uOffset;
 void main() {
-  vec4 c = texture2D(uTex, vUv);
+  vec4 c = texture2D(uTex, vUv) * vColor;
   vec4 straight = c.a > 0.0 ? vec4(c.rgb / c.a, c.a) : vec4(0.0);
   vec4 r = clamp(uMatrix * straight + uOffset, 0.0, 1.0);
-  gl_FragColor = vec4(r.rgb * r.a, r.a) * vColor.a;
+  gl_FragColor = vec4(r.rgb * r.a, r.a);
 })";
 
 constexpr const char* glowSource = R"(

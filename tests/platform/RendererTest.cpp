@@ -143,6 +143,22 @@ TEST_F(Renderer, NestedFiltersApplyInsideOut) {
   expectNear(at(305, 105), {255, 0, 0}, "after the layers");
 }
 
+TEST_F(Renderer, AFilterOverSeveralDrawsFiltersTheirCompositeNotEachDraw) {
+  // Red, then blue at half opacity over it, brightened by half: the composite (128, 0, 128) becomes (255, 128, 255);
+  // brightening each on its own would give (191, 128, 191).
+  auto root = std::make_shared<engine::Container>();
+  root->add<engine::Quad>(768, 448, 0x000000);
+  auto& group = root->add<engine::Container>();
+  group.setPosition(100, 100);
+  group.add<engine::Quad>(40, 40, 0xFF0000);
+  group.add<engine::Quad>(40, 40, 0x0000FF).setAlpha(0.5f);
+  auto bright = std::make_shared<engine::ColorMatrixFilter>();
+  bright->adjustBrightness(0.5f);
+  group.filter = bright;
+  draw(*root);
+  expectNear(at(120, 120), {255, 128, 255}, "the composite, brightened", 4);
+}
+
 TEST_F(Renderer, GlowSurroundsTheObjectAndFadesAway) {
   auto root = std::make_shared<engine::Container>();
   root->add<engine::Quad>(768, 448, 0x000000);
