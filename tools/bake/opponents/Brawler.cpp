@@ -113,6 +113,11 @@ void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Dou
       f.flat(taper(ring, {2.5, 2.5}), i == 1 ? k["flameCore"] : k["flame"]);
     }
   }
+  if (kind == Double::Shadow) {
+    // The shadow gives off a light of its own, so that the dark of the rift never swallows him.
+    const Pt c{o.x + p.hip.x + p.lift.x, o.y + p.hip.y + p.lift.y - 20};
+    f.canvas().glow(c.x, c.y, 70, k["eyeGlow"], 0.35, 1.3);
+  }
   cairo_save(cr);
   cairo_translate(cr, o.x + p.hip.x + p.lift.x, o.y + p.hip.y + p.lift.y);
   cairo_rotate(cr, p.spin * 3.14159265 / 180);
