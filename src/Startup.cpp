@@ -89,6 +89,7 @@ void Startup::describe(nlohmann::json& state) const {
       {"music", audio_.musicPlaying},
       {"volumenActual", audio_.volumenActual},
   };
+  if (game_->InGameScreen) game_->InGameScreen->describe(state["fight"]);
 }
 
 }  // namespace brodek

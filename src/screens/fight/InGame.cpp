@@ -71,6 +71,25 @@ FightStatus InGame::status() const {
   return f;
 }
 
+void InGame::describe(nlohmann::json& out) const {
+  auto fighter = [](const Zoderiv* f) {
+    if (!f) return nlohmann::json();
+    return nlohmann::json{{"x", f->x},           {"y", f->y},
+                          {"scaleX", f->scaleX}, {"currentAnimation", std::string(animationName(f->currentAnimation))},
+                          {"vida", f->vida},     {"superPoints", f->superPoints},
+                          {"stun", f->stun},     {"stateJumping", static_cast<int>(f->stateJumping)}};
+  };
+  out = {{"stage", stageKey_},
+         {"pause", fight_.pause},
+         {"AI", fight_.AI},
+         {"heroKO", fight_.heroKO},
+         {"enemyKO", fight_.enemyKO},
+         {"comboHero", fight_.comboHero},
+         {"goScene", fight_.goScene ? nlohmann::json(std::string(sceneName(*fight_.goScene))) : nlohmann::json()},
+         {"hero", fighter(fight_.hero)},
+         {"enemy", fighter(fight_.enemyChar)}};
+}
+
 void InGame::drawGame() {
   GameConfig& c = s_.config;
   fight_.screen = this;

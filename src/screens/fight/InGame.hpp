@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Lifecycle.hpp"
 #include "core/Services.hpp"
 #include "engine/Clip.hpp"
@@ -28,6 +30,8 @@ class InGame : public engine::Container, public FightScreen {
 
   // What leaving the app needs to know.
   FightStatus status() const;
+  // The fight as tools see it: pauses, knock-outs, the combo, the scene and both fighters.
+  void describe(nlohmann::json& out) const;
   bool& pause;  // the fight's pause flag, for the app's deactivation
 
   // FightScreen.
