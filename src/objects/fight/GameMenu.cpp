@@ -29,15 +29,15 @@ engine::Image& centred(engine::Container& parent, const engine::Texture* texture
 
 }  // namespace
 
-// ---- BlackPopUp -------------------------------------------------------------------------------------------------
+// ---- HelpPopUp -------------------------------------------------------------------------------------------------
 
-BlackPopUp::BlackPopUp(Services& services, float originX, float originY, bool despliegueV)
+HelpPopUp::HelpPopUp(Services& services, float originX, float originY, bool despliegueV)
     : s_(services), originX_(originX), originY_(originY), vertical_(despliegueV) {
   addEventListener(
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
 }
 
-void BlackPopUp::build() {
+void HelpPopUp::build() {
   if (window) return;
   bgTrama = &add<engine::Quad>(GameConfig::gameWidth + 20, GameConfig::gameHeight + 20, 0x000000);
   bgTrama->setPosition(-10, -10);
@@ -67,13 +67,13 @@ void BlackPopUp::build() {
       engine::events::EnterFrame, [this](engine::Event&) { onFrame(); }, life());
 }
 
-void BlackPopUp::close() {
+void HelpPopUp::close() {
   if (closing_) return;
   closing_ = true;
   if (s_.config.sound) s_.audio.playEffect("plumSound");
 }
 
-void BlackPopUp::onFrame() {
+void HelpPopUp::onFrame() {
   if (!closing_) {
     bgTrama->setAlpha(std::min(0.8f, bgTrama->alpha() + 0.2f));
     grow_ += (1 - grow_) / 3;
@@ -231,7 +231,7 @@ void GameMenu::showHelp() {
   GameConfig& c = s_.config;
   const Textos& tx = s_.textos();
   click();
-  auto popUp = std::make_shared<BlackPopUp>(s_, 192, 112, true);
+  auto popUp = std::make_shared<HelpPopUp>(s_, 192, 112, true);
   popUp->setName("helpPopUp");
   popUp->x = -195;
   addChild(popUp);

@@ -16,10 +16,10 @@
 
 namespace brodek {
 
-// A dimmed pop-up whose window grows out of a point and that closes itself through its back button.
-class BlackPopUp : public engine::Container {
+// The move list's dimmed pop-up: its window grows out of a point, and its back button closes it.
+class HelpPopUp : public engine::Container {
  public:
-  BlackPopUp(Services& services, float originX, float originY, bool despliegueV);
+  HelpPopUp(Services& services, float originX, float originY, bool despliegueV);
 
   // Where the window's children go.
   engine::Container* window = nullptr;
@@ -61,7 +61,7 @@ class GameMenu : public engine::Container {
   engine::TextField* texto1 = nullptr;
   engine::TextField* texto2 = nullptr;
   std::array<engine::Image*, rows> menuCellActive{};
-  BlackPopUp* helpPopUp = nullptr;
+  HelpPopUp* helpPopUp = nullptr;
   int lastTip = -1;  // the tip the move list showed last
 
  private:

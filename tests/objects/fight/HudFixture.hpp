@@ -119,6 +119,8 @@ struct HudFixture : ::testing::Test {
     for (int i = 0; i < 4; ++i) frame("humo000" + std::to_string(i), 50, 30);
     for (int i = 0; i < 2; ++i) frame("blockapow000" + std::to_string(i), 30, 30);
     for (int i = 0; i < 4; ++i) frame("driftSmoke000" + std::to_string(i), 40, 20);
+    for (const char* hint : {"tuto_movimiento", "tuto_punetazo", "tuto_patada", "tuto_super", "tuto_transform"})
+      for (int i = 0; i < 2; ++i) frame(std::string(hint) + "000" + std::to_string(i), 100, 60);
     frame("stagemenu0000", 200, 36);
     frame("stagemenu_hover0000", 200, 28);
     frame("barra_vacia0000", 10, 5);
