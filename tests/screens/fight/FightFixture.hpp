@@ -37,6 +37,7 @@ struct FightFixture : ::testing::Test {
     config().stageNum = stageNum;
     config().roundWins = mode == GameMode::Story ? 1 : 1;
     config().roundLoses = mode == GameMode::Story ? 0 : 1;
+    if (game().InGameScreen) leaveFight();
     requestScreenChange(*game().mainMenu, ScreenTarget::Next);
     app->step();
   }
@@ -46,6 +47,10 @@ struct FightFixture : ::testing::Test {
     stepUntil([&] { return fight().AI; }, 5);
     steps(30);
     holdOpponent();
+  }
+  void leaveFight() {
+    requestScreenChange(screen(), ScreenTarget::Menu);
+    app->step();
   }
   void holdOpponent() {
     fight().AI = false;

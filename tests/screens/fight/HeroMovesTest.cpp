@@ -57,8 +57,6 @@ TEST_F(HeroMoves, TheSlapChainsIntoTheUppercutOnlyWithinItsWindow) {
     EXPECT_EQ(hero().currentAnimation == A::PreSoryuken, uppercut)
         << distance << " anim " << animationName(hero().currentAnimation) << " enemy "
         << animationName(enemy().currentAnimation) << " at " << enemy().x - hero().x << " y " << enemy().y;
-    requestScreenChange(screen(), ScreenTarget::Menu);
-    app->step();
   }
 }
 
@@ -77,8 +75,6 @@ TEST_F(HeroMoves, TheUppercutRisesForwardAndBackMakesItHigherAndSlower) {
     EXPECT_EQ(hero().stateJumping, back ? AirState::SlowRight : AirState::Right);
     release(key::Down);
     if (back) release(key::Left);
-    requestScreenChange(screen(), ScreenTarget::Menu);
-    app->step();
   }
 }
 

@@ -33,8 +33,6 @@ TEST_F(KeyBuffer, CodesAreRelativeToTheFacingAndUpAndForwardWin) {
     for (int k : c.held) release(k);
     release(c.attack);
     app->step();
-    requestScreenChange(screen(), ScreenTarget::Menu);
-    app->step();
   }
 }
 

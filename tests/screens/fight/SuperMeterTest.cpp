@@ -32,8 +32,6 @@ TEST_F(SuperMeter, TheDobleOCostsFiftyAndFreezesTheOpponent) {
     EXPECT_EQ(enemy().currentClip()->currentFrame(), enemyFrame);
     seconds(0.1);
     EXPECT_FALSE(fight().pause);
-    requestScreenChange(screen(), ScreenTarget::Menu);
-    app->step();
   }
 }
 
@@ -98,8 +96,6 @@ TEST_F(SuperMeter, ATransformedHeroHitBurstsOrLosesMeter) {
     const double expected = std::max(c.bursts ? drained - (dmg + 6) : drained - dmg / 1.8, 5.0);
     EXPECT_NEAR(hero().superPoints, expected, 1e-6) << c.meter;
     EXPECT_EQ(hero().currentAnimation == A::Transformacion, c.bursts) << c.meter;
-    requestScreenChange(screen(), ScreenTarget::Menu);
-    app->step();
   }
 }
 
