@@ -97,6 +97,12 @@ TEST_F(Text, MarkupSetsColourAndSizeAndIsNotShown) {
   EXPECT_EQ(l.glyphs[2].color, 0x904204u);
   EXPECT_FLOAT_EQ(l.glyphs[2].size, 16);
   EXPECT_EQ(l.glyphs[3].color, 0xFFFFFFu);
+  // A larger line takes more room: 10 for the first line, 20 for the doubled second, 10 for the third.
+  l = layoutText(fonts, "A\n<font size='16'>B</font>\nC", format(), 200, 100, true);
+  ASSERT_EQ(l.glyphs.size(), 3u);
+  EXPECT_FLOAT_EQ(l.glyphs[1].y, 10 + 16);  // its baseline: the top of its line and twice the font's base
+  EXPECT_FLOAT_EQ(l.glyphs[2].y, 30 + 8);
+  EXPECT_FLOAT_EQ(l.bounds.height, 40);
   // Without markup the tags are text.
   EXPECT_EQ(layoutText(fonts, "<b>", format(), 200, 100, false).lines[0], "<b>");
 }
