@@ -28,13 +28,23 @@ Materials Materials::load(const std::filesystem::path& file) {
   return m;
 }
 
+Materials Materials::cast(const Material& stone) {
+  Materials m;
+  m.file_ = "statue";
+  m.cast_ = true;
+  m.stone_ = stone;
+  return m;
+}
+
 const Material& Materials::operator()(const std::string& name) const {
+  if (cast_) return stone_;
   const auto it = materials_.find(name);
   if (it == materials_.end()) throw std::runtime_error(file_ + " has no material '" + name + "'");
   return it->second;
 }
 
 Rgb Materials::operator[](const std::string& name) const {
+  if (cast_) return stone_.shade;
   const auto it = colours_.find(name);
   if (it == colours_.end()) throw std::runtime_error(file_ + " has no colour '" + name + "'");
   return it->second;

@@ -12,6 +12,8 @@ namespace bake::opponents {
 class Materials {
  public:
   static Materials load(const std::filesystem::path& file);
+  // Every material and colour the same stone: a fighter cast as a statue.
+  static Materials cast(const Material& stone);
   const Material& operator()(const std::string& name) const;  // a four-colour material
   Rgb operator[](const std::string& name) const;              // a plain colour
 
@@ -19,6 +21,8 @@ class Materials {
   std::map<std::string, Material> materials_;
   std::map<std::string, Rgb> colours_;
   std::string file_;
+  bool cast_ = false;
+  Material stone_{};
 };
 
 // Bold italic lettering with an ink outline and a coloured drop (the palette's "letter" and "letterShade"), centred

@@ -3,6 +3,8 @@
 #include "Scenery.hpp"
 #include "Stages.hpp"
 
+#include "General.hpp"
+
 #include <cmath>
 
 namespace bake::stages {
@@ -155,22 +157,28 @@ void statue(Canvas& c, const Palette& k) {
   c.fill(Path::rect(21, 146, 20, 14), k["stoneShade"]);
   c.fill(Path::rect(22, 147, 18, 12), k["plaque"]);
   c.fill(crest(31, 153.4, 0.7, 0.8), k["stoneShade"]);
-  // The general in bronze, one boot forward, pointing the way to a war nobody asked for.
-  const Rgb lit = k["statueLit"], base = k["statue"], sh = k["statueShade"];
-  auto part = [&](const Path& p, double depth) { c.shaded(p, lit, base, sh, depth); };
-  part(Path::band({{25, 131}, {23, 116}, {27, 101}}, 3.2, 4.4), 1.5);
-  part(Path::band({{37, 131}, {38, 116}, {34, 101}}, 3.2, 4.4), 1.5);
-  Path coat;
-  coat.move(20, 104).cubic(18, 90, 22, 80, 30, 78).cubic(38, 78, 42, 88, 41, 104).quad(31, 110, 20, 104).close();
-  part(coat, 2.5);
-  part(Path::band({{38, 84}, {48, 76}, {56, 64}}, 3, 2.4), 1.5);
-  part(Path::ellipse(57, 62, 3, 3), 1);
-  part(Path::band({{23, 84}, {18, 94}, {22, 101}}, 3, 2.6), 1.5);
-  part(Path::ellipse(31, 72, 6, 6.5), 2);
-  Path hat;
-  hat.move(19, 68).quad(31, 56, 43, 68).quad(31, 64, 19, 68).close();
-  part(hat, 1.5);
-  c.fill(Path::ellipse(33, 61, 2, 3), k["statueLit"]);
+  // The general himself in weathered bronze, baton raised toward a war nobody asked for: the fighter's own
+  // rig in one stone material, shrunk onto the plinth.
+  using namespace bake::opponents;
+  const auto stone = Materials::cast({k["statueLit"], k["statue"], k["statueShade"], k["stoneDeep"]});
+  Canvas cast(110, 150, 0, 0, true);
+  cairo_scale(cast.cr(), 0.72, 0.72);
+  Figure fig(cast);
+  Pose p;
+  p.hip = {-1, -49};
+  p.lean = -6;
+  p.head = -8;
+  p.face = Face::Smug;
+  p.far = {{22, -96}, 70, Hand::Baton};
+  p.near = {{-9, -50}, -30, Hand::Fist};
+  p.farLeg = {{14, -4}, 0};
+  p.nearLeg = {{-14, -4}, 0};
+  drawGeneral(fig, stone, p, {70, 200});
+  cairo_surface_flush(cast.surface());
+  cairo_save(c.cr());
+  cairo_set_source_surface(c.cr(), cast.surface(), std::round(31 - 70 * 0.72), std::round(133 - 200 * 0.72));
+  cairo_paint(c.cr());
+  cairo_restore(c.cr());
 }
 
 void cannon(Canvas& c, const Palette& k, double x, double y, double flip) {
