@@ -229,5 +229,46 @@ TEST_F(TouchControls, TheChargeRingGrowsWhileAFullMeterPunchIsHeld) {
   EXPECT_FALSE(layer->kickTuto->visible) << "the kick charges only once the transformation is learnt";
 }
 
+// The knock-out with a real hero on the stand-in screen: the transformation ends when the flash is gone.
+TEST_F(TouchControls, ATransformedHeroIsThrownUpWhenTheKnockOutFlashEnds) {
+  struct Case {
+    const char* name;
+    int skin;
+    ZoderivAnimation animation;
+    bool thrown;
+  };
+  const int transformSkin = static_cast<int>(GameConfig::skinList.size()) - 1;
+  const Case cases[] = {
+      {"transformed in his own costume", 0, ZoderivAnimation::Stand, true},
+      {"already down", 0, ZoderivAnimation::Suelo, false},
+      {"wearing the transformed costume", transformSkin, ZoderivAnimation::Stand, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    config.currentSkin = c.skin;
+    freshFight();
+    fight.hero = hero.get();
+    koBanner->visible = false;
+    hud->removeFromParent();
+    makeHud("Tarvil", layer.get());
+    hero->subAtlasName = std::string(Character::kTransformArt);
+    hero->stateJumping = AirState::Ground;
+    hero->y = 210;
+    refresh(150, -1);
+    steps(99);
+    EXPECT_FALSE(hud->transfoAcabada) << "not before the flash is gone";
+    hero->changecharacterAnim(c.animation, false);
+    steps(2);
+    EXPECT_EQ(hero->currentAnimation == ZoderivAnimation::Launch, c.thrown);
+    if (c.thrown) {
+      EXPECT_EQ(hero->stateJumping, AirState::Up);
+      EXPECT_EQ(hero->jumpSpeed, 190);
+      EXPECT_TRUE(hero->stun);
+      EXPECT_DOUBLE_EQ(hero->posicionOrigenJump, 210);
+    }
+    EXPECT_TRUE(hud->transfoAcabada);
+  }
+}
+
 }  // namespace
 }  // namespace brodek::testing
