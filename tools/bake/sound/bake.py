@@ -24,6 +24,7 @@ OUT = os.path.join(ROOT, "assets", "sounds")
 DOCS = os.path.join(ROOT, "docs", "sound")
 WORK = os.path.join(ROOT, "build", "sound-bake")
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+SYNTH_GAIN = "0.25"  # the busiest score stays below full scale, which sox would clip when it reads the render
 RATE = 44100
 
 # Where the game starts every track, and the level that all tracks are brought to before encoding.
@@ -226,21 +227,23 @@ def loudest_burst(wav, window=0.05):
 def bake_music(track):
     name = "music%sSound" % track
     abc = os.path.join(ART, "music", track + ".abc")
-    mid, tail_mid, raw = work("music", name + ".mid"), work("music", name + ".tail.mid"), work("music", name + ".raw.wav")
+    mid, tail_mid = work("music", name + ".mid"), work("music", name + ".tail.mid")
+    raw = work("music", name + ".raw.wav")
     result = run("abc2midi", abc, "-o", mid)
     for line in result.stdout.splitlines():
         if line.startswith(("Error", "Warning")):
             print("  %s: %s" % (track, line))
     seconds = loop_and_extend(mid, tail_mid, 4.0)
-    run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
+    run("fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
         "-F", raw, SOUNDFONT, tail_mid)
 
     n = round(seconds * RATE)
     lead = round(MUSIC_START_OFFSET * RATE)
-    body, tail, folded = work("music", name + ".body.wav"), work("music", name + ".tail.wav"), work("music", name + ".fold.wav")
+    body, tail = work("music", name + ".body.wav"), work("music", name + ".tail.wav")
+    folded = work("music", name + ".fold.wav")
     sox(raw, body, "trim", "0", "%ds" % n)
     sox(raw, tail, "trim", "%ds" % n)
-    sox("-m", "-v", "1", body, "-v", "1", tail, folded, "trim", "0", "%ds" % n)
+    sox("-m", body, tail, folded, "trim", "0", "%ds" % n)  # each at half level, so the sum cannot clip
     # The game starts a track 50 ms in and starts every repeat there again. The whole loop therefore follows a
     # lead-in of 50 ms, which holds the loop's own last 50 ms: the first play opens on the downbeat, every repeat
     # runs on from the end of the file without a seam, and a player that starts at 0 hears no seam either.
@@ -301,22 +304,19 @@ def bake_layer(layer, path, characters, name):
         tail_mid = path + ".tail.mid"
         loop_and_extend(mid, tail_mid, layer.get("tail", 1.5))
         raw = path + ".raw.wav"
-        run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
+        run("fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
             "-F", raw, SOUNDFONT, tail_mid)
         sox(raw, *FLOAT, "-c", "1", path, "norm", "-1", *split(layer.get("fx", "")))
-    elif "file" in layer:
-        src = os.path.join(WORK, "sfx", layer["file"] + ".wav")
-        sox(src, path, *split(layer.get("fx", "")))
     else:
-        sys.exit("bake: %s: a layer needs say, synth, abc or file" % name)
+        sys.exit("bake: %s: a layer needs say, synth or abc" % name)
     if layer.get("at", 0) or layer.get("gain", 0):
         moved = path + ".moved.wav"
         sox(path, moved, "gain", layer.get("gain", 0), "pad", layer.get("at", 0), "0")
         os.replace(moved, path)
 
 
-def bake_sound(name, spec, characters):
-    layers = spec["layers"]
+def bake_sound(name, recipe, characters):
+    layers = recipe["layers"]
     paths = []
     for i, layer in enumerate(layers):
         path = work("sfx", "%s.layer%d.wav" % (name, i))
@@ -326,15 +326,13 @@ def bake_sound(name, spec, characters):
     if len(paths) == 1:
         shutil.copyfile(paths[0], mixed)
     else:
-        args = []
-        for p in paths:
-            args += ["-v", "1", p]
-        sox("-m", *args, mixed)
+        sox("-m", *paths, mixed)  # each layer at 1/n, so the sum cannot clip; the final level takes it back
     final = work("sfx", name + ".wav")
     # Room for the reverb tail first; the silence that is left over is cut after the level is set.
-    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(spec.get("fx", "")), "norm", spec.get("peak", EFFECT_PEAK),
-        "reverse", "silence", "1", "0.005", "-54d", "reverse", "pad", spec.get("lead", 0), "0")
-    encode(final, name, spec.get("quality", 4))
+    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(recipe.get("fx", "")),
+        "norm", recipe.get("peak", EFFECT_PEAK), "reverse", "silence", "1", "0.005", "-54d", "reverse",
+        "pad", recipe.get("lead", 0), "0")
+    encode(final, name, recipe.get("quality", 4))
     print("  %-22s %5.2f s" % (name, float(run("soxi", "-D", final).stdout)))
 
 
@@ -352,10 +350,10 @@ def load_recipes():
             line = {"layers": [{"say": line["say"], "text": line["text"], "fx": line.get("fx", "")}],
                     "fx": VOICE_SQUEEZE, "lead": line.get("lead", characters[line["say"]].get("lead", 0))}
         sounds[name] = line
-    for name, spec in effects["sounds"].items():
+    for name, recipe in effects["sounds"].items():
         if name in sounds:
             sys.exit("bake: %s is both a voice and an effect" % name)
-        sounds[name] = spec
+        sounds[name] = recipe
     return sounds, characters
 
 
@@ -402,7 +400,8 @@ def report():
         seconds = float(run("soxi", "-D", wav).stdout)
         rows.append((family(name), name, seconds, integrated, momentary, burst, true_peak, os.path.getsize(ogg)))
         png = work("report", name + ".png")
-        sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "", "-o", png)
+        sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "",
+            "-o", png)
         pictures.setdefault(family(name), []).append(png)
     for fam, pngs in pictures.items():
         sheet = os.path.join(DOCS, "spectrograms-%s.png" % fam)
@@ -411,13 +410,15 @@ def report():
     music_at_half = max(music) - 6.02 if music else 0
     with open(os.path.join(DOCS, "loudness.md"), "w") as f:
         f.write("# Loudness of the packaged sounds\n\n")
-        f.write("Measured by `tools/bake/sound/bake --report` on the decoded files with an EBU R128 meter: integrated\n")
-        f.write("loudness, the loudest momentary (400 ms) loudness, and the true peak. Short sounds are measured with\n")
+        f.write("Measured by `tools/bake/sound/bake --report` on the decoded files with an EBU R128 meter:\n")
+        f.write("integrated loudness, the loudest momentary (400 ms) loudness, and the true peak. Short sounds are\n")
+        f.write("measured with\n")
         f.write("0.4 s of silence on either side, so the integrated figure of a sound under 0.4 s reads low; its\n")
         f.write("momentary figure is the one to compare. The game plays music at volume 0.5 (6 dB down) and voices\n")
         f.write("and effects at full volume. A hit or a click is over before a 400 ms window fills, so the column\n")
         f.write("\"loudest 50 ms\" gives the K-weighted level of a sound's densest 50 ms on the same scale, and the\n")
-        f.write("last column is how far that stands above the loudest track at volume 0.5 (%.1f LUFS).\n\n" % music_at_half)
+        f.write("last column is how far that stands above the loudest track at volume 0.5 (%.1f LUFS).\n\n"
+                % music_at_half)
         if music:
             f.write("Music: %d tracks from %.1f to %.1f LUFS, a spread of %.1f LU.\n\n" % (
                 len(music), min(music), max(music), max(music) - min(music)))
@@ -481,8 +482,9 @@ def mix_check():
     with open(os.path.join(DOCS, "mix-check.md"), "w") as f:
         f.write("# A menu and a round, mixed offline\n\n")
         f.write("`tools/bake/sound/bake --mix-check` lays the packaged sounds on a timeline the way a title screen\n")
-        f.write("and a round would start them (music at volume 0.5 from 50 ms, voices and effects at full volume from\n")
-        f.write("their offsets) and adds them up as the game's mixer does. It is a simulation, not a recording of the\n")
+        f.write("and a round would start them (music at volume 0.5 from 50 ms, voices and effects at full volume\n")
+        f.write("from their offsets) and adds them up as the game's mixer does. It is a simulation, not a recording\n")
+        f.write("of the\n")
         f.write("running game.\n\n| at s | sound | from s | volume |\n|---:|---|---:|---:|\n")
         for start, name, offset, volume in MIX_CHECK:
             f.write("| %.1f | %s | %.2f | %.1f |\n" % (start, name, offset, volume))
