@@ -172,9 +172,9 @@ std::vector<Clip> clips() {
       GuruPose g = guard();
       g.body.hip = {0, -56};
       const bool out = i == 3 || i == 8;
-      g.body.nearLeg = out ? Leg{{42, -22}, 20} : Leg{{10, -30}, 10};
+      g.body.nearLeg = out ? Leg{{46, -40}, 30} : Leg{{10, -30}, 10};
       g.body.farLeg = {{4, -24}, 0};
-      if (out) g.body.smear = {{8, -16}, {26, -14}, {44, -22}};
+      if (out) g.body.smear = {{8, -20}, {28, -24}, {48, -40}};
       g.body.lean = out ? -14 : 0;
       ps.push_back(g);
     }

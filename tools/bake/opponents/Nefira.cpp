@@ -208,7 +208,7 @@ std::vector<Clip> clips() {
       q.body.hip.y = -49 - (i > 1 && i < 6 ? 4 : 0);
       q.body.near = {path[i], 40.0 + i * 8, Hand::Mirror};
       if (i == 1) q.body.smear = {{4, -40}, {18, -44}, {30, -56}};
-      if (i == 3) q.body.smear = {{34, -58}, {34, -76}, {28, -96}};
+      if (i == 4) q.body.smear = {{34, -56}, {34, -74}, {28, -92}};
       ps.push_back(q);
     }
     out.push_back({"nefira_uppercut_",
@@ -228,7 +228,7 @@ std::vector<Clip> clips() {
     wind.body.hip = {-4, -42};
     QueenPose slide = fierce();
     slide.body.spin = -70;
-    slide.body.lift = {14, 30};
+    slide.body.lift = {26, 30};
     slide.body.hip = {0, -51};
     slide.body.nearLeg = {{4, -3}, 60};
     slide.body.farLeg = {{-8, -10}, 40};

@@ -85,6 +85,13 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     if (sprites.empty()) continue;
     writeAtlas(root / "assets/atlases", m.atlas, sprites);
     contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + ".png"), sprites, boxes);
+    // The strikes alone, to check move by move that the blow fills its box.
+    std::vector<Sprite> strikes;
+    for (const auto& s : sprites)
+      if (auto it = boxes.find(s.name); it != boxes.end())
+        if (std::any_of(it->second.begin(), it->second.end(), [](const Box& b) { return b.attack; }))
+          strikes.push_back(s);
+    contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + "-strikes.png"), strikes, boxes);
     std::cout << "atlas " << m.atlas << ": " << sprites.size() << " frames\n";
   }
 }

@@ -98,9 +98,9 @@ void drawShowman(Figure& f, const Materials& k, const ShowmanPose& sp, Pt o) {
   auto* cr = f.canvas().cr();
   if (sp.beamTo > sp.beamFrom) {
     // The miracle: a ground-hugging wave of stage light and sequins, thrown forward out of his hands.
-    const double y0 = o.y - sp.beamHeight, x0 = o.x + sp.beamFrom, x1 = o.x + sp.beamTo,
-                 mid = o.y - sp.beamHeight * 0.5;
-    f.part(Path::poly({{x0, mid - 10}, {x1 - 10, y0}, {x1 + 8, mid}, {x1 - 10, o.y}, {x0, mid + 10}}), k("beam"), 6);
+    // Its band matches the blow's box: from 27 to 82 above the floor.
+    const double y0 = o.y - 82, y1 = o.y - 27, x0 = o.x + sp.beamFrom, x1 = o.x + sp.beamTo, mid = (y0 + y1) / 2;
+    f.part(Path::poly({{x0, mid - 10}, {x1 - 10, y0}, {x1 + 8, mid}, {x1 - 10, y1}, {x0, mid + 10}}), k("beam"), 6);
     for (double x = x0 + 10; x < x1 - 6; x += 13) f.flat(Path::star(x, mid + std::sin(x) * 12, 4, 1, 4), k["sparkle"]);
   }
   cairo_save(cr);
