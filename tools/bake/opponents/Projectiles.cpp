@@ -195,27 +195,27 @@ std::vector<Sprite> followers(const Palette& k) {
   return out;
 }
 
-// The claw copies the frame of the shadow's Hostia: it opens a rift at the hero's feet, rises, slashes down on frame
-// 4 and back on frame 9, and sinks. Placed with its left edge 80 in front of the hero and its top at y 80, its box
-// (30 by 20, live from y 120 to 140) stands 55 to 85 in and 40 to 60 down.
+// The claw copies the frame of the shadow's Hostia: it opens a rift at the hero's feet (y 208), rises, slashes
+// down on frame 4 and back on frame 9, and sinks. Placed with its left edge 80 in front of the hero and its top at y
+// 80, its box (30 by 20, live from y 120 to 140) stands 55 to 85 in and 40 to 60 down.
 std::vector<Sprite> claw(const Palette& k) {
   std::vector<Sprite> out;
   const int n = 16;
   for (int f = 0; f < n; ++f) {
-    auto c = canvas(130, 130);
+    auto c = canvas(130, 136);
     const double open = f < 2 ? 0.4 + f * 0.3 : f > 12 ? std::max(0.0, 1 - (f - 12) * 0.3) : 1;
-    c->glow(70, 112, 46 * open, k["clawGlow"], 0.5);
-    c->fill(Path::ellipse(70, 112, 34 * open, 6 * open), k["clawShade"]);
-    c->fill(Path::ellipse(70, 112, 30 * open, 4.5 * open), k["portal"]);
+    c->glow(70, 128, 46 * open, k["clawGlow"], 0.5);
+    c->fill(Path::ellipse(70, 128, 34 * open, 6 * open), k["clawShade"]);
+    c->fill(Path::ellipse(70, 128, 30 * open, 4.5 * open), k["portal"]);
     // Pose: how high the hand stands and how far it leans (the slash sweeps the box).
     static const double rise[] = {0, 0, 0.5, 0.9, 0.75, 0.55, 0.6, 0.85, 0.95, 0.75, 0.55, 0.45, 0.3, 0.15, 0, 0};
     static const double lean[] = {0, 0, -10, -30, 35, 45, 20, -10, -25, 30, 40, 30, 20, 10, 0, 0};
     const double r = rise[f], a = lean[f];
     if (r > 0.05) {
-      const Pt wrist{70, 112 - 46 * r};
-      Path arm = Path::band({{70, 114}, {70 + std::sin(a * 0.0174) * 10, 112 - 24 * r}, wrist}, 9, 6.5);
+      const Pt wrist{70, 128 - 62 * r};
+      Path arm = Path::band({{70, 130}, {70 + std::sin(a * 0.0174) * 10, 128 - 32 * r}, wrist}, 9, 6.5);
       c->save();
-      c->clip(Path::rect(0, 0, 130, 112));
+      c->clip(Path::rect(0, 0, 130, 128));
       c->shaded(arm, k["clawLit"], k["claw"], k["clawShade"], 2);
       for (int t = -1; t <= 1; ++t) {
         const double ta = (a + t * 24 - 90) * 0.0174, len = 36 + 8 * (t == 0);
