@@ -144,7 +144,12 @@ void GameMenu::build() {
 
   const engine::Texture* hover = firstFrame(s_, "stagemenu_hover");
   for (int row = 0; row < rows; ++row) {
-    auto& cell = centred(*this, hover, 15.0f + 40 * row);
+    // The highlight and, under it, a clear area of its size that takes the row's touches.
+    auto& cell = add<engine::Container>();
+    const float w = hover ? hover->width() : 200, h = hover ? hover->height() : 30;
+    cell.setPosition(std::ceil(-w / 2), 15.0f + 40 * row);
+    cell.add<engine::Quad>(w, h, 0x000000).setAlpha(0);
+    cell.add<engine::Image>(hover).touchable = false;
     cell.setName("menuCell" + std::to_string(row + 1) + "Active");
     menuCellActive[static_cast<std::size_t>(row)] = &cell;
     cell.addEventListener(
@@ -159,13 +164,13 @@ void GameMenu::build() {
 
 void GameMenu::brillarCelda(int numeroCelda, double decrementoAlfa) {
   if (numeroCelda < 1 || numeroCelda > rows) return;
-  engine::Image* cell = menuCellActive[static_cast<std::size_t>(numeroCelda - 1)];
+  engine::Container* cell = menuCellActive[static_cast<std::size_t>(numeroCelda - 1)];
   if (!cell) return;
   cell->setAlpha(cell->alpha() > 0.1f ? cell->alpha() - static_cast<float>(decrementoAlfa) : 0);
 }
 
 void GameMenu::resetHighlights() {
-  for (engine::Image* cell : menuCellActive)
+  for (engine::Container* cell : menuCellActive)
     if (cell) cell->setAlpha(1);
 }
 

@@ -60,7 +60,7 @@ class GameMenu : public engine::Container {
   std::array<engine::TextField*, rows> labels{};
   engine::TextField* texto1 = nullptr;
   engine::TextField* texto2 = nullptr;
-  std::array<engine::Image*, rows> menuCellActive{};
+  std::array<engine::Container*, rows> menuCellActive{};
   HelpPopUp* helpPopUp = nullptr;
   int lastTip = -1;  // the tip the move list showed last
 

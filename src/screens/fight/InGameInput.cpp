@@ -15,12 +15,14 @@ enum Zone { JoystickZone = 1, PunchZone, KickZone, MenuZone };
 
 using engine::TouchPhase;
 
-// A filled disc with a darker inner disc at half opacity: the look of the highlight rings.
+// A glowing disc with a darker inner disc at half opacity: the look of the highlight rings. The rim adds light;
+// the inside is laid over it normally, so that it dims the glow and the rim reads as a ring.
 engine::Container& ring(engine::Container& parent, float outer, std::uint32_t rimColor, float inner) {
   auto& holder = parent.add<engine::Container>();
   holder.add<engine::Circle>(outer, rimColor);
   auto& core = holder.add<engine::Circle>(inner, 0x111111);
   core.setAlpha(0.5f);
+  core.blendMode = engine::BlendMode::Normal;
   holder.blendMode = engine::BlendMode::Add;
   holder.touchable = false;
   return holder;

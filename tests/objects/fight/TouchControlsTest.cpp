@@ -134,7 +134,10 @@ TEST_F(TouchControls, MenuZoneOpensAndClosesThePauseMenu) {
   EXPECT_FLOAT_EQ(menu->menuCellActive[0]->alpha(), 0) << "row 1 goes out first";
   EXPECT_GT(menu->menuCellActive[4]->alpha(), 0.1f);
 
-  menu->actRow(1);  // continue
+  finger(2, TouchPhase::Began, 350, 60);  // the continue row, in the menu placed at x 175 of the fight
+  EXPECT_FLOAT_EQ(menu->menuCellActive[0]->alpha(), 0.9f) << "a touched row lights up and fades again";
+  EXPECT_EQ(screen->unpauses, 0) << "a row acts when the finger lifts";
+  finger(2, TouchPhase::Ended, 350, 60);
   EXPECT_EQ(screen->unpauses, 1);
   EXPECT_TRUE(hud->visible);
   steps(1);
