@@ -32,8 +32,13 @@ engine::Container& ring(engine::Container& parent, float outer, std::uint32_t ri
 
 InGameInput::InGameInput(Services& services, FightState& fight) : s_(services), fight_(fight) {
   setName("inGameInput");
+  fight_.controls = this;
   addEventListener(
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
+}
+
+InGameInput::~InGameInput() {
+  if (fight_.controls == this) fight_.controls = nullptr;
 }
 
 void InGameInput::build() {

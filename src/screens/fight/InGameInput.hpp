@@ -25,7 +25,9 @@ class InGameInput : public engine::Container, public FightControls {
   static constexpr float cx = 100;  // the joystick's drawn centre
   static constexpr float cy = 360;
 
+  // The layer makes itself the fight's controls for as long as it lives.
   InGameInput(Services& services, FightState& fight);
+  ~InGameInput() override;
 
   // FightControls.
   void showControls() override;
