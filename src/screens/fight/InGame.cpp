@@ -207,6 +207,7 @@ void InGame::buildStage() {
   fight_.fireballMC = nullptr;
   fight_.crowdBot = fight_.crowdTop = nullptr;
   fight_.fireballOneHit = !stageIs("kranzer");
+  buildProjectile();
 }
 
 void InGame::buildCountIn() {

@@ -80,6 +80,10 @@ class InGame : public engine::Container, public FightScreen {
   engine::Image* lvlstageTraining = nullptr;
   std::optional<engine::CallId> timerUnPause;
   std::optional<engine::CallId> slapStop;
+  // Nefira's crowd throws.
+  double velocidadInicialFireBall = 12;
+  double velocidadFireBall = 12;
+  int fireBallCurrentAnim = 2;
 
   FightLinks& links() { return links_; }
 
@@ -128,6 +132,18 @@ class InGame : public engine::Container, public FightScreen {
   void enemyBlocked();
   void pushApart();
   int nextSlot();
+
+  // Projectiles.
+  engine::Clip* addProjectileClip(std::string_view prefix, double fps);
+  void buildProjectile();
+  void projectileStep();
+  void launchFireball();
+  void manageFireball();
+  void manageDove();
+  void manageCrowd();
+  void manageClaw();
+  void placeJustBelow(engine::DisplayObject& item, engine::DisplayObject& strip);
+  void enemyPainScream();
 
   // Super meter.
   void punchHold();

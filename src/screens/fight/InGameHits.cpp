@@ -198,11 +198,7 @@ void InGame::heroLanded() {
   GameConfig& c = s_.config;
   double& dmg = fight_.dmg;
   const double combo = fight_.comboHero;
-  if (combo == 1 || std::fmod(combo, 4) == 0) {
-    std::string id = fight_.enemyName;
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    s_.audio.playEnemySound(id + "hit");
-  }
+  if (combo == 1 || std::fmod(combo, 4) == 0) enemyPainScream();
   heroHitMasteries();
   o.setHitBox(0, 0, 0, 0);
   const AirState away = h.scaleX > 0 ? AirState::Right : AirState::Left;

@@ -12,7 +12,6 @@ using A = ZoderivAnimation;
 
 namespace {
 
-
 bool neutral(A a) {
   switch (a) {
     case A::Stand:
@@ -79,6 +78,7 @@ void InGame::onEnterFrame(double dt) {
     fight_.textKO->x = 191 - fight_.textKO->width() / 2 - x / 2;
     fight_.textKO->y = 45 - y / 2;
   }
+  projectileStep();
 }
 
 void InGame::unpausedSteps(double dt) {

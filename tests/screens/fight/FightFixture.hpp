@@ -37,9 +37,12 @@ struct FightFixture : ::testing::Test {
     config().stageNum = stageNum;
     config().roundWins = mode == GameMode::Story ? 1 : 1;
     config().roundLoses = mode == GameMode::Story ? 0 : 1;
+    quiet = false;
     if (game().InGameScreen) leaveFight();
+    config().showTutorial = false;  // its hints would pause the fight when the meter fills
+    config().heroSuperPoints = config().enemySuperPoints = 0;
     requestScreenChange(*game().mainMenu, ScreenTarget::Next);
-    app->step();
+    step();
   }
   // Past the count-in, with the opponent standing still so that only the hero acts.
   void startQuietFight(int stageNum = 3, GameMode mode = GameMode::Story) {
@@ -50,13 +53,19 @@ struct FightFixture : ::testing::Test {
   }
   void leaveFight() {
     requestScreenChange(screen(), ScreenTarget::Menu);
-    app->step();
+    step();
   }
   void holdOpponent() {
+    quiet = true;
     fight().AI = false;
     enemy().changecharacterAnim(A::Stand, false);
     enemy().setHitBox(0, 0, 0, 0);
     enemy().stun = false;
+    if (auto* ball = fight().fireballMC) {
+      ball->visible = false;
+      app->framework().clock().remove(*ball);
+    }
+    fight().fireballHitBox->y = 1000;
     for (Zoderiv* f : {static_cast<Zoderiv*>(&enemy()), static_cast<Zoderiv*>(&hero())}) {
       f->stateJumping = AirState::Ground;
       f->y = 210;
@@ -65,15 +74,22 @@ struct FightFixture : ::testing::Test {
     }
   }
 
+  // One step of 1/60 s; in a quiet fight the opponent makes no decisions, whatever resumes him.
+  void step() {
+    if (quiet && game().InGameScreen) fight().AI = false;
+    app->step();
+  }
+  bool quiet = false;
+
   void steps(int n) {
-    for (int i = 0; i < n; ++i) app->step();
+    for (int i = 0; i < n; ++i) step();
   }
   void seconds(double s) { steps(static_cast<int>(std::lround(s * 60))); }
   template <class F>
   bool stepUntil(F done, double timeoutSeconds = 3) {
     for (int i = 0; i < timeoutSeconds * 60; ++i) {
       if (done()) return true;
-      app->step();
+      step();
     }
     return done();
   }
@@ -81,9 +97,9 @@ struct FightFixture : ::testing::Test {
   void release(int code) { app->keyUp(code); }
   void tap(int code) {
     press(code);
-    app->step();
+    step();
     release(code);
-    app->step();
+    step();
   }
   // Places the fighters on the ground at the given x, the hero facing the opponent.
   void place(double heroX, double enemyX) {

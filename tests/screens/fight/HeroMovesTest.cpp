@@ -10,14 +10,14 @@ TEST_F(HeroMoves, AJumpFollowsTheArcAndLandsStanding) {
   startQuietFight();
   place(100, 300);
   press(key::Up);
-  app->step();
+  step();
   release(key::Up);
   const double start = hero().timerJump;
   EXPECT_EQ(hero().currentAnimation, A::Jump);
   EXPECT_EQ(hero().stateJumping, AirState::Up);
   double highest = 210;
   while (hero().airborne() && now() - start < 2000) {
-    app->step();
+    step();
     double t = (now() - start) / 1000;
     if (hero().airborne()) {
       double expected = 210 - 9 - (400 * t - 425 * t * t);
@@ -66,7 +66,7 @@ TEST_F(HeroMoves, TheUppercutRisesForwardAndBackMakesItHigherAndSlower) {
     place(100, 300);
     press(key::Down);
     if (back) press(key::Left);
-    app->step();
+    step();
     hero().stun = false;
     tap(key::Punch);
     EXPECT_EQ(hero().currentAnimation, A::PreSoryuken);
@@ -86,7 +86,7 @@ TEST_F(HeroMoves, CrouchGuardStopsOnlyTheEarlyGroundKick) {
   enemy().changecharacterAnim(A::CrouchBlock, false);
   enemy().setHurtBox(0, 0, 100, 100);
   press(key::Kick);
-  app->step();
+  step();
   release(key::Kick);
   std::vector<std::pair<int, bool>> contacts;  // kick frame, landed
   double counted = screen().previousHeroHit;
@@ -111,7 +111,7 @@ TEST_F(HeroMoves, ComboDamageIsReducedByTheCount) {
   hero().changecharacterAnim(A::PreSoryuken, false);
   hero().setHitBox(20, -46, 30, 30);
   double before = enemy().vida;
-  app->step();
+  step();
   EXPECT_EQ(fight().comboHero, 6);
   EXPECT_NEAR(before - enemy().vida, 6 / 2.2, 1e-9);
 }
@@ -128,7 +128,7 @@ TEST_F(HeroMoves, BoostedDamageIsCappedAtTwenty) {
   hero().changecharacterAnim(A::JumpKick, false);
   hero().setHitBox(30, -3, 34, 86);
   double before = enemy().vida;
-  app->step();
+  step();
   EXPECT_DOUBLE_EQ(fight().dmg, 30);
   EXPECT_DOUBLE_EQ(before - enemy().vida, 20);
 }

@@ -28,11 +28,11 @@ TEST_F(KeyBuffer, CodesAreRelativeToTheFacingAndUpAndForwardWin) {
     hero().stun = true;
     for (int k : c.held) press(k);
     press(c.attack);
-    app->step();
+    step();
     EXPECT_EQ(hero().keyBuffer, c.code) << c.code;
     for (int k : c.held) release(k);
     release(c.attack);
-    app->step();
+    step();
   }
 }
 
@@ -41,7 +41,7 @@ TEST_F(KeyBuffer, ABufferedPressDecaysToTheHeldDirectionsAfter200Ms) {
   place(100, 250);
   hero().stun = true;
   press(key::Punch);
-  app->step();
+  step();
   release(key::Punch);
   press(key::Left);
   seconds(0.2);
@@ -54,16 +54,16 @@ TEST_F(KeyBuffer, PunchRepeatsCountOnlyWithin300MsOfTheLastCountedPress) {
   startQuietFight();
   hero().stun = true;
   press(key::Punch);
-  app->step();
+  step();
   double first = fight().keyPressedP;
   seconds(0.25);
   press(key::Punch);  // a repeat within 300 ms restamps
-  app->step();
+  step();
   double second = fight().keyPressedP;
   EXPECT_GT(second, first);
   seconds(0.4);
   press(key::Punch);  // too old: ignored
-  app->step();
+  step();
   EXPECT_EQ(fight().keyPressedP, second);
 }
 

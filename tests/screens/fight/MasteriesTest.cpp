@@ -51,7 +51,7 @@ TEST_F(Masteries, EachMasteryChangesTheHeroHitAsItsRowSays) {
     h.changecharacterAnim(c.move, false);
     h.setHitBox(20, -50, 80, 60);
     const double total = h.vidaTotal;
-    app->step();
+    step();
     EXPECT_EQ(fight().comboHero, c.comboBefore + 1) << c.name;
     EXPECT_NEAR(fight().dmg, c.dmg, 1e-9) << c.name;
     double lifeAfter = c.lifeAfterShare < 0 ? c.lifeShare : c.lifeAfterShare;
@@ -69,7 +69,7 @@ TEST_F(Masteries, TheFirstHitTakenIsSoftenedOrGuarded) {
     enemy().changecharacterAnim(A::Hit, false);
     hero().setHurtBox(0, 0, 60, 100);
     enemy().setHitBox(20, -50, 60, 60);
-    app->step();
+    step();
     EXPECT_EQ(hero().vida, 100) << id;
     EXPECT_EQ(hero().currentAnimation, reaction) << id;
   }
@@ -88,7 +88,7 @@ TEST_F(Masteries, TransformedUnderTwentyThreeAHitTakenCountsFourTimes) {
     enemy().changecharacterAnim(A::Hit, false);
     hero().setHurtBox(0, 0, 60, 100);
     enemy().setHitBox(20, -50, 60, 60);
-    app->step();
+    step();
     lost.push_back(100 - hero().vida);
   }
   ASSERT_GT(lost[0], 0);

@@ -21,7 +21,7 @@ TEST_F(SuperMeter, TheDobleOCostsFiftyAndFreezesTheOpponent) {
     stepUntil([&] { return hero().currentAnimation == A::DobleO; }, 1);
     EXPECT_NEAR(hero().superPoints, after, 1e-9);
     release(key::Punch);
-    app->step();
+    step();
     EXPECT_TRUE(fight().pause);
     EXPECT_EQ(fight().pauseBehaviour, PauseBehaviour::Hero);
     const int heroFrame = hero().currentFrame();
@@ -90,7 +90,7 @@ TEST_F(SuperMeter, ATransformedHeroHitBurstsOrLosesMeter) {
     enemy().changecharacterAnim(A::Hit, false);  // a plain "Hit" word
     hero().setHurtBox(0, 0, 60, 100);
     enemy().setHitBox(20, -50, 60, 60);
-    app->step();
+    step();
     const double drained = c.meter - 3.0 / 60;
     const double dmg = fight().dmg;
     const double expected = std::max(c.bursts ? drained - (dmg + 6) : drained - dmg / 1.8, 5.0);
