@@ -238,7 +238,7 @@ void superFaces(std::vector<Sprite>& out, const Materials& k, Double kind, const
 std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
   std::vector<Clip> clips;
   const Box stand = body(0, 0, 60, 110);
-  common(clips, stand, 5, 4, {360, 310}, {360, 310}, true);
+  common(clips, stand, 6, 4, {360, 310}, {360, 310}, true);
   const Box slapBox = attack(50, -60, 70, 60);
   // The slap: thrusters on, three open-handed slaps (the third from the appended copies of pictures 0 to 5).
   {

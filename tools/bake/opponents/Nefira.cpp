@@ -76,11 +76,14 @@ std::vector<Clip> clips() {
   std::vector<Clip> out;
   {
     std::vector<QueenPose> ps;
-    for (int i = 0; i < 3; ++i) {
+    // Six pictures, since a landing enters the stand at its frame 5: she tilts the mirror to catch her good side.
+    for (int i = 0; i < 6; ++i) {
       QueenPose q = haughty();
-      q.body.near.angle += i * 4;
-      q.body.head = i == 1 ? 4 : 0;
-      q.body.hip.x += i == 2 ? 0.6 : 0;
+      const double t = std::sin(i / 6.0 * 2 * 3.14159265);
+      q.body.near.angle += t * 8;
+      q.body.near.wrist.y -= t;
+      q.body.head = t * 4;
+      q.body.hip.x += t * 0.6;
       ps.push_back(q);
     }
     out.push_back({"nefira_stand_", feet, ps, {{stand}, {stand}, {stand}}});

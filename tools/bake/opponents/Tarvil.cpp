@@ -81,11 +81,12 @@ std::vector<Clip> clips() {
   {
     // Calm: the breath of a man who has waited sixty years for the kettle.
     std::vector<HermitPose> ps;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 6; ++i) {
       HermitPose h = calm();
-      h.body.hip.y += i == 1 ? 0.8 : 0;
+      const double t = std::sin(i / 6.0 * 2 * 3.14159265);
+      h.body.hip.y += t * 0.8;
       h.body.head = i == 2 ? 6 : 0;
-      h.beardSwing = i == 2 ? -4 : 0;
+      h.beardSwing = -4 * t;
       ps.push_back(h);
     }
     out.push_back({"tarvil_stand_", ps, {{stand}, {stand}, {stand}}});
