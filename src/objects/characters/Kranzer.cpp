@@ -28,7 +28,7 @@ FrameAction bottomAt(A animation, double bottom) {
 // gets up again.
 FrameAction shot() {
   return [](Opponent& o) {
-    if (o.effects.emptyLifeBar) o.effects.emptyLifeBar();
+    o.emptyLifeBar();
     o.vida = -10;
     o.fight().updateHud = true;
     o.effect("bangSound");

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/Services.hpp"
+#include "objects/characters/Character.hpp"
 #include "objects/characters/Tarvil.hpp"
 #include "objects/fight/FightState.hpp"
+#include "objects/fight/Hud.hpp"
 
 namespace brodek {
 
@@ -361,7 +363,7 @@ HitOutcome Opponent::calculateConsecuences(AirState heroStateJumping, ZoderivAni
       return HitOutcome::LaunchLow;
     case OutcomeRow::Word::Money:
       moneyThrowNum = row->moneyThrows;
-      if (effects.moneyThrows) effects.moneyThrows(row->moneyThrows);
+      if (f.hero) f.hero->moneyThrowNum = row->moneyThrows;
       return HitOutcome::Money;
     case OutcomeRow::Word::AirF_ElseHit:
       return air ? HitOutcome::LaunchF : HitOutcome::Hit;
@@ -383,7 +385,24 @@ void Opponent::showProjectile() {
 }
 
 void Opponent::dashSmoke(double dx, bool behind) {
-  if (effects.driftSmoke) effects.driftSmoke(x + dx * scaleX, y, behind ? -scaleX : scaleX);
+  if (fight_.screen) fight_.screen->startDriftSmoke(2, x + dx * scaleX, y, behind ? -scaleX : scaleX);
+}
+
+ZoderivAnimation Opponent::heroAnimNow() const { return fight_.hero ? fight_.hero->currentAnimation : lastHeroAnim_; }
+
+void Opponent::showSuperFace() {
+  if (fight_.hud && fight_.hud->enemyFace) fight_.hud->enemyFace->visible = true;
+}
+
+void Opponent::emptyLifeBar() {
+  Hud* hud = fight_.hud;
+  if (!hud) return;
+  hud->barraEnemyWidth = 150;
+  if (hud->barraEnemy) {
+    hud->barraEnemy->setSize(150, hud->barraEnemy->quadHeight());
+    hud->barraEnemy->x = 24;
+  }
+  if (hud->hudPerfectEnemy) hud->hudPerfectEnemy->visible = false;
 }
 
 AiStep Opponent::beginStep(double heroX, double heroY, ZoderivAnimation heroAnim, double enemyX, double enemyY,
@@ -411,7 +430,7 @@ void Opponent::startSuper(AiStep& /*step*/) {
   fight_.updateHud = true;
   fight_.goPause = true;
   fight_.pauseBehaviour = PauseBehaviour::Enemy;
-  if (effects.showSuperFace) effects.showSuperFace();
+  showSuperFace();
   stun = true;
   effect("powerupSound");
   if (!table_.behaviour.superVoice.empty()) voice(table_.behaviour.superVoice);

@@ -230,18 +230,6 @@ const OpponentTable& nefiraTable();
 const OpponentTable& br0dekTable();
 const OpponentTable& kedorbTable();
 
-// What an opponent asks of the fight around it beyond the shared state: the HUD's super face, the self-shot's
-// empty bar, and the dust puff behind a dash. The fight screen fills these in; unset ones do nothing.
-struct OpponentEffects {
-  std::function<void()> showSuperFace;
-  std::function<void()> emptyLifeBar;
-  std::function<void(double x, double y, double facing)> driftSmoke;
-  // A money contact: how many times the hero throws money.
-  std::function<void(int throws)> moneyThrows;
-  // The hero's animation at this moment; unset, the one the last decision step saw.
-  std::function<ZoderivAnimation()> heroAnimation;
-};
-
 // ---------------------------------------------------------------------------------------------------------------
 
 class Opponent : public ZoderivOpponent {
@@ -257,7 +245,6 @@ class Opponent : public ZoderivOpponent {
   bool attackAnimIsDone = false;
   int moneyThrowNum = 0;  // the throws of the last money contact
   int guardsTaken = 0;    // guards the decision step has taken this fight
-  OpponentEffects effects;
 
   // Builds the boxes and clips and takes the carried meter; runs once, when the opponent joins the stage.
   virtual void createcharacterArts();
@@ -294,7 +281,12 @@ class Opponent : public ZoderivOpponent {
   void showProjectile();
   void dashSmoke(double dx, bool behind);
   double now() const;
-  ZoderivAnimation heroAnimNow() const { return effects.heroAnimation ? effects.heroAnimation() : lastHeroAnim_; }
+  // The hero's animation at this moment (while no hero is on stage, the one the last decision step saw).
+  ZoderivAnimation heroAnimNow() const;
+  // The HUD's opponent super face slides in.
+  void showSuperFace();
+  // The self-shot: the HUD's life bar of the opponent empties and its perfect mark goes.
+  void emptyLifeBar();
   FightState& fight() { return fight_; }
   Services& services() { return s_; }
   engine::Dice& dice();

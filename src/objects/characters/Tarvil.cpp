@@ -131,7 +131,7 @@ void Tarvil::startSuper() {
   fight_.updateHud = true;
   fight_.goPause = true;
   fight_.pauseBehaviour = PauseBehaviour::Enemy;
-  if (effects.showSuperFace) effects.showSuperFace();
+  showSuperFace();
   stun = true;
   effect("powerupSound");
   attackAnimIsDone = true;

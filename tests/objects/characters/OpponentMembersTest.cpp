@@ -20,13 +20,10 @@ struct MembersTest : ::testing::Test {
 TEST_F(MembersTest, KranzersShotKnocksHimOutForGoodOutsideTraining) {
   rig.config.currentGameMode = GameMode::Story;
   auto k = rig.make("Kranzer");
-  bool barEmptied = false;
-  k->effects.emptyLifeBar = [&] { barEmptied = true; };
   k->stun = true;
   k->changecharacterAnim(A::Super);
   seconds(1.6);
   EXPECT_DOUBLE_EQ(k->vida, -10);
-  EXPECT_TRUE(barEmptied);
   seconds(0.5);
   EXPECT_TRUE(rig.fight.enemyKO);
   EXPECT_FALSE(rig.fight.AI);
@@ -127,11 +124,13 @@ TEST_F(MembersTest, DanKorvelJabsOnWhileTheHeroReels) {
     testing::OpponentRig r;
     r.framework.dice().reseed(trial + 3);
     auto d = r.make("DanKorvel");
-    d->effects.heroAnimation = [] { return A::Hit; };
     d->stun = true;
     d->changecharacterAnim(A::Hostia);
     double first = d->hitNumber;
-    for (int i = 0; i < 10 * 60 && d->currentAnimation == A::Hostia; ++i) r.step();
+    for (int i = 0; i < 10 * 60 && d->currentAnimation == A::Hostia; ++i) {
+      d->calculateAI(224, 210, A::Hit, AirState::Ground, d->x, d->y, kStep, 0);  // the hero reels
+      r.step();
+    }
     longest = std::max(longest, static_cast<int>(d->hitNumber - first));
   }
   EXPECT_GT(longest, 4) << "several jabs in one move";

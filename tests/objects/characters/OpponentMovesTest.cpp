@@ -126,14 +126,11 @@ TEST(OpponentMoves, UppercutsLaunchUpToAHundredUnitsAndAwayBeyond) {
 TEST(OpponentMoves, MoneyContactsSetTheThrowsTheHeroMakes) {
   testing::OpponentRig rig;
   auto o = rig.make("DanKorvel");
-  int told = 0;
-  o->effects.moneyThrows = [&](int throws) { told = throws; };
   o->changecharacterAnim(A::Movil);
   EXPECT_EQ(o->calculateConsecuences(AirState::Ground, A::CrouchBlock, false, 224), HitOutcome::Money);
-  EXPECT_EQ(told, 5);
+  EXPECT_EQ(o->moneyThrowNum, 5);
   o->changecharacterAnim(A::Super);
   o->calculateConsecuences(AirState::Ground, A::Block, false, 224);
-  EXPECT_EQ(told, 11);
   EXPECT_EQ(o->moneyThrowNum, 11);
 }
 

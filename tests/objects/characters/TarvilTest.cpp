@@ -68,9 +68,9 @@ TEST_F(TarvilTest, HurtWithTheMeterHisSuperTurnsHimAngryForGood) {
 TEST_F(TarvilTest, TheFirstCallAfterGettingUpTriesTheSuperOnEvenOdds) {
   int supers = 0;
   for (int i = 0; i < 200; ++i) {
-    testing::OpponentRig r;
-    r.framework.dice().reseed(i + 1);
-    auto t = std::static_pointer_cast<Tarvil>(r.make("Tarvil"));
+    rig.framework.dice().reseed(i + 1);
+    rig.config.tarvilEncabronado = false;  // each one a fresh run
+    auto t = make();
     t->superPoints = 60, t->vida = 30;
     t->levantandose = true;
     t->calculateAI(184, 210, A::Stand, AirState::Ground, t->x, t->y, kStep, 0);
