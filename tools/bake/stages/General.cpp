@@ -52,12 +52,12 @@ void hand(Figure& f, const Materials& k, const Arm& a, bool far) {
     palm.move(-2, -3.4).quad(3, -4.4, 7, -3.6).quad(9, 0, 7, 3.8).quad(2, 4.6, -2, 3.4).close();
     for (double y : {-2.6, -0.6, 1.4, 3.2}) palm.add(taper({{5, y}, {10.5, y + y * 0.25}}, {1.4, 1.2}));
     palm.add(taper({{2, -3}, {5, -7}}, {1.4, 1.2}));
-    f.part(mapped(palm, a.wrist, deg), glove, 1, far);
+    f.part(mapped(palm, a.wrist, deg, 1.2), glove, 1, far);
   } else {
     Path fist;
     fist.move(-2, -3.6).quad(3, -5, 6.5, -3.6).quad(8.4, 0, 6.5, 3.8).quad(2, 5, -2, 3.6).close();
-    f.part(mapped(fist, a.wrist, deg), glove, 1.2, far);
-    f.part(mapped(taper({{1, -3.4}, {5, -4.6}}, {1.4, 1.2}), a.wrist, deg), glove, 0, far);
+    f.part(mapped(fist, a.wrist, deg, 1.2), glove, 1.2, far);
+    f.part(mapped(taper({{1, -3.4}, {5, -4.6}}, {1.4, 1.2}), a.wrist, deg, 1.2), glove, 0, far);
   }
 }
 
@@ -215,7 +215,7 @@ void drawUpright(Figure& f, const Materials& k, const Pose& p, Pt o) {
     const Pt sh = T(shoulderLocal);
     const Limb l = reach(sh, at(a.wrist), 15, 14, -1);
     const Material& coat = k("coat");
-    f.part(taper({l.root, l.joint}, {4.2, 3.4}).add(taper({l.joint, l.end}, {3.4, 2.8})), coat, 1.5, far);
+    f.part(taper({l.root, l.joint}, {5, 4}).add(taper({l.joint, l.end}, {4, 3.4})), coat, 1.8, far);
     const double cuffAngle = angleOf(l.joint, l.end);
     hand(f, k, {l.end, a.angle, a.hand}, far);
     f.part(mapped(Path::rect(-4.5, -3.4, 4, 6.8), l.end, cuffAngle), k("sash"), 0.6, far);
