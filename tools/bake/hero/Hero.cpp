@@ -1,0 +1,262 @@
+#include "Hero.hpp"
+
+#include "core/Lettering.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <stdexcept>
+
+namespace bake::hero {
+
+using namespace rig;
+
+namespace {
+
+nlohmann::ordered_json read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return nlohmann::ordered_json::parse(in, nullptr, true, true);
+}
+
+// Canvas of every fighter picture: the feet at (360, 310), room behind for a tumble and ahead for the beam.
+constexpr int kCanvasW = 800, kCanvasH = 400;
+constexpr double kOriginX = 360, kOriginY = 310;
+
+Part effect(Poly p, const std::string& colour) {
+  Part e;
+  e.shapes = {ccw(std::move(p))};
+  e.effect = hex(colour);
+  e.silhouette = false;
+  return e;
+}
+
+// A ragged ring of flame tongues round (cx, cy), the same for the same seed.
+Poly flames(double cx, double cy, double r, int tongues, double seed) {
+  Poly p;
+  const int n = tongues * 2;
+  for (int k = 0; k < n; ++k) {
+    const double t = 2 * std::numbers::pi * k / n;
+    const double wobble = 0.78 + 0.22 * std::sin(seed + k * 2.39);
+    const double rr = k % 2 ? r * 0.62 : r * wobble * (1 + 0.35 * std::max(0.0, -std::sin(t)));
+    p.push_back({cx + std::cos(t) * rr * 0.8, cy + std::sin(t) * rr});
+  }
+  return p;
+}
+
+}  // namespace
+
+std::string prefixOf(const std::string& skinId) {
+  std::string p = skinId;
+  if (!p.empty()) p[0] = char(std::tolower(static_cast<unsigned char>(p[0])));
+  return p;
+}
+
+HeroArt::HeroArt(const std::filesystem::path& root)
+    : mats_(Materials::load(root / "art/common/materials.json")),
+      lib_(Library::load(root / "art/rig/hero.json")),
+      poses_(read(root / "art/hero/poses.json")),
+      moves_(read(root / "art/hero/moves.json")),
+      costumes_(read(root / "art/hero/costumes.json")) {
+  lib_.merge(Library::load(root / "art/hero/wear.json"));
+  fighter_ = std::make_unique<Fighter>(lib_);
+  font_ = root / "assets/fonts/ArchivoBlack-Regular.ttf";
+}
+
+std::vector<std::string> HeroArt::skins() const {
+  std::vector<std::string> out;
+  for (auto it = costumes_.begin(); it != costumes_.end(); ++it)
+    if (it.key().rfind("//", 0) != 0) out.push_back(it.key());
+  return out;
+}
+
+std::string HeroArt::sheetOf(const std::string& skinId) const { return costumes_.at(skinId).at("sheet"); }
+
+Pose HeroArt::pose(const std::string& name) const {
+  if (!poses_.contains(name)) throw std::runtime_error("no pose '" + name + "'");
+  return pose(poses_[name]);
+}
+
+Pose HeroArt::pose(const nlohmann::ordered_json& spec) const {
+  Pose base = spec.contains("base") ? pose(spec["base"].get<std::string>()) : Pose{};
+  nlohmann::json rest = spec;
+  rest.erase("base");
+  return override(base, rest);
+}
+
+Costume HeroArt::costume(const std::string& skinId) const { return Costume::fromJson(skinId, costumes_.at(skinId)); }
+
+void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, const Costume& c) const {
+  Figure fx;
+  for (const auto& e : list) {
+    const std::string kind = e[0];
+    const double k = e.size() > 1 ? e[1].get<double>() : 1.0;
+    if (kind == "beam") {
+      // The Doble O: a beam from the palms to the far side of the screen, two rings riding on it.
+      const double y = -62, x0 = 46, x1 = 425;
+      auto band = [&](double half, double wave) {
+        Poly b;
+        for (int i = 0; i <= 40; ++i) {
+          const double x = x0 + (x1 - x0) * i / 40.0;
+          b.push_back({x, y - half - wave * std::sin(i * 1.7 + k * 3)});
+        }
+        for (int i = 40; i >= 0; --i) {
+          const double x = x0 + (x1 - x0) * i / 40.0;
+          b.push_back({x, y + half + wave * std::sin(i * 1.3 + k * 5)});
+        }
+        return b;
+      };
+      fx.push_back(effect(band(35 * k, 2), "e8402c"));
+      fx.push_back(effect(band(31 * k, 2), "f8c238"));
+      fx.push_back(effect(band(22 * k, 1.5), "ffd98c"));
+      fx.push_back(effect(band(11 * k, 1), "fffdf0"));
+      fx.push_back(effect(ellipse(x0, y, 30 * k, 34 * k), "ffd98c"));
+      fx.push_back(effect(ellipse(x0, y, 18 * k, 22 * k), "fffdf0"));
+      for (double rx : {110.0, 190.0}) {
+        const Poly outer = ellipse(rx, y, 11, 40 * k), inner = ellipse(rx, y, 6, 30 * k);
+        fx.push_back(effect(outer, "fff4b0"));
+        fx.push_back(effect(inner, "ffd98c"));
+      }
+    } else if (kind == "charge") {
+      // Energy gathering between the palms.
+      const Pt mid =
+          e.size() > 3 ? Pt{e[2].get<double>(), -e[3].get<double>()}
+                       : lerp(Pt{p.farArm.wrist.x, -p.farArm.wrist.y}, Pt{p.nearArm.wrist.x, -p.nearArm.wrist.y}, 0.5);
+      fx.push_back(effect(star(mid.x, mid.y, 6 + 16 * k, 4 + 7 * k, 9, k), "f8c238"));
+      fx.push_back(effect(ellipse(mid.x, mid.y, 3 + 9 * k, 3 + 9 * k), "ffd98c"));
+      fx.push_back(effect(ellipse(mid.x, mid.y, 2 + 5 * k, 2 + 5 * k), "fffdf0"));
+    } else if (kind == "blast") {
+      // A burst centred on the body, rising from the feet.
+      const double r = k;
+      Poly s;
+      for (int i = 0; i < 22; ++i) {
+        const double t = i * std::numbers::pi / 11, rr = i % 2 ? r * (0.55 + 0.1 * std::sin(i * 1.9)) : r;
+        s.push_back({std::cos(t) * rr, -r + std::sin(t) * rr});
+      }
+      for (auto [col, z] : {std::pair{"e8402c", 1.0}, {"ffb428", 0.86}, {"fff8d8", 0.6}}) {
+        Poly q;
+        for (Pt v : s) q.push_back({v.x * z, -r + (v.y + r) * z});
+        fx.push_back(effect(q, col));
+      }
+    } else if (kind == "aura") {
+      fx.push_back(effect(flames(0, -52, 70 * k, 9, 1), "ff9a30"));
+      fx.push_back(effect(flames(0, -50, 56 * k, 9, 2), "ffe070"));
+      fx.push_back(effect(flames(0, -48, 40 * k, 9, 3), "fffff0"));
+    } else if (kind == "dust") {
+      for (auto [col, o] : {std::pair{"b88c9c", 0.0}, {"ecc8b8", -1.0}})
+        for (auto [x, y, r] : {std::array<double, 3>{0, -1, 3.6}, {-6, -3, 5.4}, {-13, -2, 4}, {-19, -7, 2.2}})
+          fx.push_back(effect(ellipse(k + x - o * 0.5, y + o, r + o * 0.6, r + o * 0.6), col));
+    } else if (kind == "sparks") {
+      for (int i = 0; i < 4; ++i) {
+        const double a = (i * 70 + k * 35) * std::numbers::pi / 180;
+        fx.push_back(effect(star(30 * std::cos(a), -96 + 18 * std::sin(a), 5, 1.6, 4, a), "fff0b0"));
+      }
+    }
+  }
+  (void)c;
+  f.insert(f.begin(), fx.begin(), fx.end());
+}
+
+Frame HeroArt::render(const std::string& name, const Figure& f, const Costume& c) const {
+  Raster r(kCanvasW, kCanvasH, kOriginX, kOriginY);
+  paint(r, f, mats_, c.materials);
+  return frameOf(name, r);
+}
+
+std::vector<Frame> HeroArt::moves(const std::string& skinId) const {
+  const Costume c = costume(skinId);
+  const bool transformed = skinId == "SkinTransform";
+  const std::string prefix = prefixOf(skinId) + "_";
+  const auto& spec = costumes_.at(skinId);
+  std::vector<Frame> out;
+  std::map<std::string, std::vector<Pose>> built;
+  auto boxesOf = [](const nlohmann::ordered_json& m, int i) {
+    std::vector<Box> b;
+    if (!m.contains("boxes")) return b;
+    const auto& all = m["boxes"];
+    const auto key = std::to_string(i);
+    const auto& list = all.contains(key) ? all[key] : all.contains("*") ? all["*"] : nlohmann::ordered_json::array();
+    for (const auto& x : list) b.push_back({x[0] == "a", x[1], x[2], x[3], x[4]});
+    return b;
+  };
+  auto number = [](int i) {
+    std::string n = std::to_string(i);
+    if (n.size() < 2) n.insert(n.begin(), '0');
+    return n;
+  };
+  for (auto it = moves_.begin(); it != moves_.end(); ++it) {
+    const std::string suffix = it.key();
+    if (suffix.rfind("//", 0) == 0) continue;
+    const auto& m = it.value();
+    if (m.value("transformedOnly", false) && !transformed) continue;
+    if (m.value("own", false) && transformed) continue;
+    const int count = m.at("count");
+    std::vector<Pose> poses;
+    if (m.contains("pairs")) {
+      const auto& from = built.at(m["pairs"].get<std::string>());
+      for (const auto& i : m["pictures"]) poses.push_back(from.at(std::size_t(i.get<int>())));
+      if (m.contains("with"))
+        for (auto& p : poses) p = override(p, poses_.at(m["with"].get<std::string>()));
+    } else {
+      std::vector<std::pair<double, Pose>> keys;
+      for (const auto& k : m.at("keys")) keys.push_back({k[0].get<double>(), pose(k[1].get<std::string>())});
+      if (m.value("loop", false)) keys.push_back({double(count), keys.front().second});
+      for (int i = 0; i < count; ++i) {
+        std::size_t j = 0;
+        while (j + 1 < keys.size() && keys[j + 1].first <= i) ++j;
+        Pose p = keys[j].second;
+        if (j + 1 < keys.size() && keys[j].first < i)
+          p = blend(keys[j].second, keys[j + 1].second, (i - keys[j].first) / (keys[j + 1].first - keys[j].first));
+        if (m.contains("over") && m["over"].contains(std::to_string(i))) p = override(p, m["over"][std::to_string(i)]);
+        poses.push_back(p);
+      }
+    }
+    built[suffix] = poses;
+    const std::string layerName = m.value("layer", std::string("whole"));
+    const Layer layer = layerName == "upper" ? Layer::Upper : layerName == "legs" ? Layer::Legs : Layer::Whole;
+    auto emit = [&](const std::string& sfx, Layer l, bool withFx) {
+      for (int i = 0; i < count; ++i) {
+        Pose p = poses[std::size_t(i)];
+        if (l == Layer::Legs) p.smear.clear();
+        Figure f = fighter_->figure(p, c, l);
+        nlohmann::json fx = nlohmann::json::array();
+        const auto key = std::to_string(i);
+        if (withFx && m.contains("fx") && m["fx"].contains(key))
+          for (const auto& e : m["fx"][key]) fx.push_back(nlohmann::json(e));
+        if (withFx && transformed && m.contains("transformed") && m["transformed"].contains(key))
+          for (const auto& e : m["transformed"][key]) fx.push_back(nlohmann::json(e));
+        if (withFx && spec.contains("aura") && l != Layer::Legs)
+          fx.push_back(nlohmann::json::array({"aura", spec["aura"].get<double>()}));
+        effects(f, p, fx, c);
+        std::string name = prefix;
+        name += sfx;
+        if (sfx.back() != '_') name += '_';
+        name += number(i);
+        Frame fr = render(name, f, c);
+        fr.boxes = boxesOf(m, i);
+        out.push_back(std::move(fr));
+      }
+    };
+    emit(suffix, layer, layer != Layer::Legs);
+    if (m.contains("legs")) emit(m["legs"].get<std::string>(), Layer::Legs, false);
+  }
+  return out;
+}
+
+Frame HeroArt::standing(const std::string& skinId, const std::string& poseName) const {
+  const Costume c = costume(skinId);
+  Figure f = fighter_->figure(pose(poseName), c);
+  const auto& spec = costumes_.at(skinId);
+  if (spec.contains("aura")) effects(f, pose(poseName), nlohmann::json::array({{"aura", spec["aura"]}}), c);
+  return render(skinId, f, c);
+}
+
+}  // namespace bake::hero
+
+namespace bake::hero {
+std::vector<Frame> HeroArt::faces(const std::string&) const { return {}; }
+Frame HeroArt::superFaceLettering() const {
+  rig::Raster r(4, 4, 0, 0);
+  return frameOf("skinBrodek_super_face1", r);
+}
+}  // namespace bake::hero
