@@ -90,8 +90,6 @@ Kapow::Kapow(Services& services) : s_(services) {
   touchable = false;
   addEventListener(
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage, [this](engine::Event&) { removeChildren(); }, life());
 }
 
 void Kapow::build() {
@@ -123,8 +121,6 @@ DriftSmoke::DriftSmoke(Services& services) : s_(services) {
   touchable = false;
   addEventListener(
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage, [this](engine::Event&) { removeChildren(); }, life());
 }
 
 void DriftSmoke::build() {

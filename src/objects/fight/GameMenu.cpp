@@ -101,8 +101,6 @@ GameMenu::GameMenu(Services& services, FightState& fight, FightControls* control
   x = 191;
   addEventListener(
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage, [this](engine::Event&) { removeChildren(); }, life());
 }
 
 std::string GameMenu::onOff(bool on) const { return on ? s_.textos().ON : s_.textos().OFF; }

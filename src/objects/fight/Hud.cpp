@@ -71,8 +71,9 @@ Hud::Hud(Services& services, FightState& fight, std::string enemyId, Achievement
   addEventListener(
       engine::events::RemovedFromStage,
       [this](engine::Event&) {
+        // Gone with its fight: no more frames, and whatever still calls it finds nothing to change.
         removeEventListeners();
-        removeChildren();
+        built_ = false;
       },
       life());
 }
@@ -535,7 +536,7 @@ void Hud::removeComboHero() {
 }
 
 void Hud::setMaestriaText(const std::string& t) {
-  if (!textMaestriaInfo.text) return;  // only a mastery fight has the caption
+  if (!built_ || !textMaestriaInfo.text) return;  // only a mastery fight has the caption
   textMaestriaInfo.setText(t);
   maestriaAlpha = 1;
   textMaestriaInfo.setAlpha(1);
