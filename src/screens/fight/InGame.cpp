@@ -204,10 +204,14 @@ void InGame::buildStage() {
     auto second = std::make_shared<engine::Image>(&s_.assets.getTexture("StageKedorb1"));
     lvlstageExtra = addChild(second);
   }
-  fight_.fireballMC = nullptr;
-  fight_.crowdBot = fight_.crowdTop = nullptr;
-  fight_.fireballOneHit = !stageIs("kranzer");
-  buildProjectile();
+  projectile_ = std::make_unique<OpponentProjectile>(s_, fight_);
+  if (auto* opponent = dynamic_cast<Opponent*>(enemyHolder_.get())) {
+    projectile_->build(*this, *opponent);
+  } else {
+    fight_.fireballMC = nullptr;
+    fight_.crowdBot = fight_.crowdTop = nullptr;
+    fight_.fireballOneHit = true;
+  }
 }
 
 void InGame::buildCountIn() {

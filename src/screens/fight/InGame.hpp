@@ -17,6 +17,7 @@
 #include "engine/Container.hpp"
 #include "engine/Image.hpp"
 #include "objects/characters/Character.hpp"
+#include "objects/characters/OpponentProjectile.hpp"
 #include "objects/fight/FightState.hpp"
 #include "screens/fight/InGameInput.hpp"
 #include "screens/fight/InGameLinks.hpp"
@@ -80,10 +81,6 @@ class InGame : public engine::Container, public FightScreen {
   engine::Image* lvlstageTraining = nullptr;
   std::optional<engine::CallId> timerUnPause;
   std::optional<engine::CallId> slapStop;
-  // Nefira's crowd throws.
-  double velocidadInicialFireBall = 12;
-  double velocidadFireBall = 12;
-  int fireBallCurrentAnim = 2;
 
   FightLinks& links() { return links_; }
 
@@ -133,18 +130,6 @@ class InGame : public engine::Container, public FightScreen {
   void pushApart();
   int nextSlot();
 
-  // Projectiles.
-  engine::Clip* addProjectileClip(std::string_view prefix, double fps);
-  void buildProjectile();
-  void projectileStep();
-  void launchFireball();
-  void manageFireball();
-  void manageDove();
-  void manageCrowd();
-  void manageClaw();
-  void placeJustBelow(engine::DisplayObject& item, engine::DisplayObject& strip);
-  void enemyPainScream();
-
   // Super meter.
   void punchHold();
   void kickHold();
@@ -175,6 +160,7 @@ class InGame : public engine::Container, public FightScreen {
   FightState& fight_;
   std::string stageKey_;
   std::shared_ptr<ZoderivOpponent> enemyHolder_;
+  std::unique_ptr<OpponentProjectile> projectile_;
   FightLinks links_;
   bool built_ = false;
   bool roundStarted_ = false;

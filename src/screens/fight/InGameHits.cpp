@@ -198,7 +198,7 @@ void InGame::heroLanded() {
   GameConfig& c = s_.config;
   double& dmg = fight_.dmg;
   const double combo = fight_.comboHero;
-  if (combo == 1 || std::fmod(combo, 4) == 0) enemyPainScream();
+  if (combo == 1 || std::fmod(combo, 4) == 0) enemyPainScream(s_, fight_);
   heroHitMasteries();
   o.setHitBox(0, 0, 0, 0);
   const AirState away = h.scaleX > 0 ? AirState::Right : AirState::Left;

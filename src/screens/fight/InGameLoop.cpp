@@ -78,7 +78,7 @@ void InGame::onEnterFrame(double dt) {
     fight_.textKO->x = 191 - fight_.textKO->width() / 2 - x / 2;
     fight_.textKO->y = 45 - y / 2;
   }
-  projectileStep();
+  if (projectile_) projectile_->step(h, x);
 }
 
 void InGame::unpausedSteps(double dt) {
