@@ -161,6 +161,7 @@ void drawInferno(Canvas& c, const Palette& k, Dice& d) {
   c.fill(Path::poly(lip), k["rockLit"]);
   FloorLook floor{174, 124, 38, k["floorA"], k["floorB"], k["floorEdge"], k["floorJoint"]};
   floor.crack = 0.35;
+  floor.zStep = 0.12;  // broad slabs of rock rather than paving
   floor.edgeMix = 0.25;
   flagstones(c, d, floor);
   for (int i = 0; i < 26; ++i) {

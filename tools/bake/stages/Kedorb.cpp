@@ -160,6 +160,7 @@ void drawKedorb(Canvas& c, const Palette& k, Dice& d) {
   }
   FloorLook floor{172, 124, 44, k["floorA"], k["floorB"], k["floorEdge"], k["floorJoint"]};
   floor.crack = 0.3;
+  floor.zStep = 0.12;  // broad slabs of rock rather than paving
   floor.edgeMix = 0.2;
   flagstones(c, d, floor);
   for (int i = 0; i < 22; ++i) {
