@@ -494,12 +494,43 @@ def mix_check():
     print("mix check: peak %.3f, %d samples over full scale" % (peak, over))
 
 
+def record_title(game, seconds):
+    """Runs the game in a virtual display with its audio sent to a file, and measures what the title screen plays."""
+    raw = work("record", "title.raw")
+    if os.path.exists(raw):
+        os.remove(raw)
+    env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=raw)
+    subprocess.run(["timeout", str(seconds), "xvfb-run", "-a", "-s", "-screen 0 768x448x24", game], env=env,
+                   capture_output=True)
+    if not os.path.exists(raw) or os.path.getsize(raw) == 0:
+        sys.exit("bake: the game wrote no audio")
+    wav = work("record", "title.wav")
+    sox("-t", "raw", "-r", RATE, "-e", "signed", "-b", "16", "-c", "2", raw, wav)
+    s = stats(wav)
+    integrated, momentary, true_peak = ebur128(wav)
+    png = os.path.join(DOCS, "game-title.png")
+    sox(wav, "-n", "remix", "-", "spectrogram", "-x", "1200", "-y", "257", "-z", "90",
+        "-t", "The title screen as the game plays it", "-c", "", "-o", png)
+    run("convert", png, "-colors", "64", "PNG8:" + png)
+    with open(os.path.join(DOCS, "game-title.md"), "w") as f:
+        f.write("# The title screen, recorded from the game\n\n")
+        f.write("`tools/bake/sound/bake --record-title GAME` starts the built game in a virtual display with its\n")
+        f.write("audio written to a file and keeps what it plays in its first %d s.\n\n" % seconds)
+        f.write("Length %.1f s; peak %.1f dBFS; integrated %.1f LUFS; loudest momentary %.1f LUFS; true peak %.1f "
+                "dBTP.\n\n" % (s["Length s"], s["Pk lev dB"], integrated, momentary, true_peak))
+        f.write("![spectrogram](game-title.png)\n")
+    print("record: peak %.1f dBFS, %.1f LUFS" % (s["Pk lev dB"], integrated))
+
+
 def main(argv):
     if argv[:1] == ["--report"]:
         report()
         return
     if argv[:1] == ["--mix-check"]:
         mix_check()
+        return
+    if argv[:1] == ["--record-title"] and len(argv) == 2:
+        record_title(os.path.abspath(argv[1]), 25)
         return
     os.makedirs(OUT, exist_ok=True)
     sounds, characters = load_recipes()
