@@ -59,15 +59,14 @@ void tent(Canvas& c, const Palette& k, double cx, double base) {
   }
   c.fill(Path::rect(cx - 1, peak - 20, 2, 26), k["pole"]);
   c.fill(Path::poly({{cx + 1, peak - 20}, {cx + 16, peak - 16}, {cx + 1, peak - 12}}), k["pennant"]);
-  // Painted sign over the door: the dove on a sunburst, sequins round the rim.
+  // Painted sign over the door: the trained dove with a ticket in its beak, between two stars, sequins round the rim.
   c.shaded(Path::rect(cx - 34, base - 66, 68, 18), k["goldLit"], k["gold"], k["goldShade"], 1.5);
   c.fill(Path::rect(cx - 32, base - 64, 64, 14), k["sky1"]);
-  for (int i = 0; i < 9; ++i)
-    c.fill(Path::poly({{cx, base - 57}, {cx - 30 + i * 7.5, base - 64}, {cx - 27 + i * 7.5, base - 64}}), k["gold"],
-           0.5);
+  for (double x : {cx - 22, cx + 22}) c.fill(Path::star(x, base - 57, 4.5, 2, 5), k["gold"]);
   Path dove;
   dove.move(-8, 0).quad(-2, -6, 4, -2).line(10, -8).line(8, -1).quad(6, 4, -2, 3).line(-8, 0).close();
   c.fill(dove.mapped(cx, base - 56), k["tentCreamLit"]);
+  c.fill(Path::rect(cx - 13, base - 57, 5, 3), k["tentRed"]);
   for (double x = cx - 32; x <= cx + 32; x += 4) {
     c.fill(Path::rect(x, base - 66, 1.2, 1.2), k["goldLit"]);
     c.fill(Path::rect(x + 2, base - 49, 1.2, 1.2), k["goldLit"]);
