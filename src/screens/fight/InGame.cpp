@@ -36,12 +36,24 @@ InGame::InGame(Services& services, FightState& fight, std::string stageKey)
         if (built_) return;
         built_ = true;
         addEventListener(
-            engine::events::EnterFrame, [this](engine::Event& e) { onEnterFrame(e.passedTime); }, life());
+            engine::events::EnterFrame,
+            [this](engine::Event& e) {
+              if (!removed_) onEnterFrame(e.passedTime);
+            },
+            life());
         if (auto* st = stage()) {
           st->addEventListener(
-              engine::events::KeyDown, [this](engine::Event& e) { handleInputStart(e.keyCode); }, life());
+              engine::events::KeyDown,
+              [this](engine::Event& e) {
+                if (!removed_) handleInputStart(e.keyCode);
+              },
+              life());
           st->addEventListener(
-              engine::events::KeyUp, [this](engine::Event& e) { handleInputStop(e.keyCode); }, life());
+              engine::events::KeyUp,
+              [this](engine::Event& e) {
+                if (!removed_) handleInputStop(e.keyCode);
+              },
+              life());
         }
         drawGame();
       },
@@ -55,6 +67,7 @@ InGame::~InGame() {
 }
 
 void InGame::onRemoved() {
+  removed_ = true;
   // Every clip and delayed call of the fight ends with it, the pending freeze end and screen change included.
   s_.clock().purge();
   if (fight_.screen == this) fight_.clearObjects();

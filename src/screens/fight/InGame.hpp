@@ -163,6 +163,7 @@ class InGame : public engine::Container, public FightScreen {
   std::unique_ptr<OpponentProjectile> projectile_;
   FightLinks links_;
   bool built_ = false;
+  bool removed_ = false;  // off the stage: its key handlers on the stage may outlive it by a step
   bool roundStarted_ = false;
   int lastSlot_ = 0;  // the effect slot taken last, 0 before any
 };

@@ -1,0 +1,52 @@
+#include "screens/fight/FightFixture.hpp"
+
+namespace brodek::testing {
+namespace {
+
+using FightScreen = FightFixture;
+
+// Every round is a new screen: the one before hears no keys, so a space pauses once.
+TEST_F(FightScreen, ALaterScreenTakesEachKeyOnce) {
+  startQuietFight(3);
+  requestScreenChange(screen(), ScreenTarget::Next);
+  step();
+  stepUntil([&] { return fight().AI; }, 5);
+  tap(key::Space);
+  EXPECT_TRUE(fight().pause);
+}
+
+// A stage entered by "retry" opens without its talk and clears the flag; a stage without a projectile has no clip
+// after one that had.
+TEST_F(FightScreen, RetryOpensWithTheCountInAndProjectilesStayWithTheirStage) {
+  startFight(3);
+  EXPECT_NE(fight().fireballMC, nullptr);
+  leaveFight();
+  config().stageNum = 4;
+  config().roundLoses = 2;
+  requestScreenChange(*game().mainMenu, ScreenTarget::Retry);
+  step();
+  EXPECT_FALSE(config().skipDialogue);
+  EXPECT_TRUE(screen().countInVisible());
+  EXPECT_EQ(fight().fireballMC, nullptr);
+  EXPECT_EQ(fight().enemyName, "DanKorvel");
+}
+
+// Mastery fights: the backdrop's upper layer fades over the first seven fights, and the walking speed of mastery
+// 28 is 1.4 times the normal one.
+TEST_F(FightScreen, MasteryBackdropsAndSpeedFollowTheFightNumber) {
+  struct Case {
+    int n;
+    float alpha;
+  };
+  for (const Case& c : {Case{1, 1}, Case{7, 0}, Case{8, 6 / 7.f}}) {
+    config().stageMaestriaNum = c.n;
+    config().maestriasSeleccionadas = {28, 0, 0};
+    startFight(3, GameMode::Mastery);
+    ASSERT_NE(screen().lvlstageTraining, nullptr);
+    EXPECT_NEAR(screen().lvlstageTraining->alpha(), c.alpha, 1e-6) << c.n;
+    EXPECT_DOUBLE_EQ(fight().speedMovX, 245);
+  }
+}
+
+}  // namespace
+}  // namespace brodek::testing
