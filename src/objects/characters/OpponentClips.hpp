@@ -87,11 +87,11 @@ inline ClipSpec launch(std::string prefix, Box frame1, ClipPlace place) {
 }
 
 // Lying down: invulnerable from frame 1, knocked out stays on frame 2, gets up at frame 6.
-inline ClipSpec suelo(std::string prefix, ClipPlace place, double frame6 = 1.5) {
+inline ClipSpec suelo(std::string prefix, ClipPlace place, double frame6 = 1.5, int pictures = 4) {
   return {A::Suelo,
           std::move(prefix),
           15,
-          5,
+          pictures,
           {insert(2, 0), insert(3, 1), append(5), append(6), dur(1, 0.1), dur(2, 0.5), dur(6, frame6),
            act(0, body(0, 0, 100, 60)), act(1, body(0, 0, 0, 0)), act(2, stayDownIfOut()), act(6, recover())},
           place};

@@ -21,9 +21,9 @@ std::vector<ClipSpec> orvanoClips() {
   c.push_back(hit("orvano-hit", kStanding, centre(-7, 26)));
   c.push_back(launch("orvano-launch", {0, 0, 40, 100}, centre(-7, 23)));
   c.push_back(jumpClip("orvano-jump", {0, 0, 60, 100}, centre(30, 40)));
-  c.push_back(suelo("orvano-suelo", centre(-7, 30)));
-  c.push_back(walk("orvano-walk", 15, 6, kStanding, false, right(41, 2)));
-  c.push_back(walkBack("orvano-walk", 15, 6, kStanding, right(48, 2)));
+  c.push_back(suelo("orvano-suelo", centre(-7, 30), 1.5, 5));
+  c.push_back(walk("orvano-walk", 15, 2, kStanding, false, right(41, 2)));
+  c.push_back(walkBack("orvano-walk", 15, 2, kStanding, right(48, 2)));
   c.push_back(crouch("orvano-crouch", false, centre(-7, 26)));
   c.push_back(crouchBlock("orvano-crouchblock", false, centre(-7, 26)));
   c.push_back(block("orvano-block", kStanding, centre(0, 3)));

@@ -25,7 +25,7 @@ std::vector<ClipSpec> tarvilClips() {
   c.push_back(hit("tarvil_hit", kStanding, p));
   c.push_back(launch("tarvil_launch", {0, 0, 40, 100}, p));
   c.push_back(jumpClip("jump", {0, 0, 60, 100}, p));
-  c.push_back(suelo("tarvil_suelo", p, 0.3));
+  c.push_back(suelo("tarvil_suelo", p, 0.3, 5));
   // The flurry: four slaps, each its own window, while he lunges (his behaviour moves him).
   std::vector<ClipEdit> flurry{append(0), dur(0, 0.15), dur(1, 0.1), dur(10, 0.15), act(1, smoke(0, true))};
   for (int f : {2, 4, 6, 8}) flurry.push_back(act(f, attack(50, -25, 55, 50)));
