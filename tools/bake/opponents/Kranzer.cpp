@@ -123,7 +123,7 @@ std::vector<Clip> clips() {
     }
     add("kranzer-stand_", 120, 150, centred(120, 150, -5, 3), ps, {{standBody}, {standBody}, {standBody}});
   }
-  // Walk: the parade step, two pictures, each leg swung out straight in turn.
+  // Walk: the parade step, each leg swung out straight in turn and brought down past the other.
   {
     Pose a = standing();
     a.hip = {2, -50};
@@ -132,11 +132,20 @@ std::vector<Clip> clips() {
     a.farLeg = {{-8, -4}, 0};
     a.near = {{-14, -56}, -50, Hand::Fist};
     a.far = {{20, -62}, -40, Hand::Baton};
+    Pose pass = a;
+    pass.hip = {1, -49};
+    pass.nearLeg = {{6, -6}, 0};
+    pass.farLeg = {{-4, -4}, 0};
+    pass.near = {{-4, -54}, -50, Hand::Fist};
     Pose b = a;
     b.nearLeg = {{-8, -4}, 0};
     b.farLeg = {{22, -14}, 30};
     b.near = {{12, -58}, 30, Hand::Fist};
-    add("kranzer-walk_", 120, 150, righted(120, 150, 41, 5), {a, b}, {{standBody}, {standBody}});
+    Pose pass2 = pass;
+    pass2.nearLeg = {{-4, -4}, 0};
+    pass2.farLeg = {{6, -6}, 0};
+    pass2.near = {{4, -56}, 0, Hand::Fist};
+    add("kranzer-walk_", 120, 150, righted(120, 150, 41, 5), {a, pass, b, pass2}, {{standBody}, {standBody}});
   }
   // Hit: thrown back, then caught, then recovering.
   {
