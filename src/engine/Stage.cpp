@@ -19,8 +19,11 @@ DisplayObject* Stage::hitTest(Point p) {
 }
 
 namespace {
-void collect(DisplayObject& obj, std::vector<DisplayObjectPtr>& out) {
-  if (obj.hasEventListener(events::EnterFrame)) out.push_back(obj.shared_from_this());
+// Each listener with a hold on it, so that a handler can free nothing that a later one is about to be called on.
+// (Only a stage that is not itself held by a shared pointer goes without.)
+using Held = std::pair<DisplayObject*, DisplayObjectPtr>;
+void collect(DisplayObject& obj, std::vector<Held>& out) {
+  if (obj.hasEventListener(events::EnterFrame)) out.emplace_back(&obj, obj.weak_from_this().lock());
   if (auto* c = dynamic_cast<Container*>(&obj)) {
     for (auto& child : c->children()) collect(*child, out);
   }
@@ -28,9 +31,9 @@ void collect(DisplayObject& obj, std::vector<DisplayObjectPtr>& out) {
 }  // namespace
 
 void Stage::broadcastEnterFrame(double passedTime) {
-  std::vector<DisplayObjectPtr> listeners;
+  std::vector<Held> listeners;
   collect(*this, listeners);
-  for (auto& obj : listeners) {
+  for (auto& [obj, hold] : listeners) {
     if (obj->stage() != this) continue;  // removed by an earlier handler of this broadcast
     Event e;
     e.type = std::string(events::EnterFrame);
@@ -41,7 +44,7 @@ void Stage::broadcastEnterFrame(double passedTime) {
 
 void Stage::dispatchTouch(const Touch& changed, DisplayObject* target) {
   if (!target || target->stage() != this) return;
-  auto keep = target->shared_from_this();
+  auto keep = target->weak_from_this().lock();
   Event e;
   e.type = std::string(events::Touch);
   e.bubbles = true;
