@@ -135,6 +135,13 @@ std::vector<Clip> clips() {
   }
   {
     GuruPose l = turned(hurt(), -90, {16, 40}, Face::Ko), b = turned(hurt(), -84, {16, 34}, Face::Hurt);
+    // Flat on the back, not head-down: no lean, legs straight out.
+    for (auto* q : {&l, &b}) {
+      q->body.lean = 6;
+      q->body.head = 10;
+      q->body.nearLeg = {{-3, -4}, 10};
+      q->body.farLeg = {{3, -6}, 20};
+    }
     GuruPose up = turned(pitching(), -50, {12, 20}, Face::Hurt), kneel = turned(pitching(), -20, {4, 6}, Face::Shout);
     out.push_back({"suelo_", {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }

@@ -151,6 +151,13 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
   }
   {
     BrawlerPose l = turned(hurt(), -90, {14, 28}, Face::Ko), b = turned(hurt(), -84, {14, 22}, Face::Hurt);
+    // Flat on the back, not head-down: no lean, legs straight out.
+    for (auto* q : {&l, &b}) {
+      q->body.lean = 6;
+      q->body.head = 10;
+      q->body.nearLeg = {{-3, -4}, 10};
+      q->body.farLeg = {{3, -6}, 20};
+    }
     BrawlerPose up = turned(stance(), -50, {10, 14}, Face::Hurt), kneel = turned(stance(), -20, {4, 4}, Face::Shout);
     out.push_back({"brodek_suelo_", lying, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }

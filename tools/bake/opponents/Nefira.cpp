@@ -144,7 +144,12 @@ std::vector<Clip> clips() {
   {
     QueenPose l = turned(hurt(), -90, {14, 40}, Face::Ko);
     l.body.near = {{-30, -70}, 180, Hand::Mirror};
-    QueenPose b = turned(l.body.face == Face::Ko ? l : l, -84, {14, 34}, Face::Hurt);
+    // Flat on the back, not head-down: no lean, legs straight out.
+    l.body.lean = 6;
+    l.body.head = 10;
+    l.body.nearLeg = {{-3, -4}, 10};
+    l.body.farLeg = {{3, -6}, 20};
+    QueenPose b = turned(l, -84, {14, 34}, Face::Hurt);
     QueenPose up = turned(haughty(), -50, {12, 20}, Face::Hurt);
     out.push_back({"nefira_suelo_", lying, {l, b, l, up}, {{body(0, 0, 100, 60)}}});
   }

@@ -138,6 +138,13 @@ std::vector<Clip> clips() {
   }
   {
     ShowmanPose l = turned(hurt(), -90, {16, 36}, Face::Ko), b = turned(hurt(), -84, {16, 30}, Face::Hurt);
+    // Flat on the back, not head-down: no lean, legs straight out.
+    for (auto* q : {&l, &b}) {
+      q->body.lean = 6;
+      q->body.head = 10;
+      q->body.nearLeg = {{-3, -4}, 10};
+      q->body.farLeg = {{3, -6}, 20};
+    }
     ShowmanPose up = turned(standing(), -50, {12, 18}, Face::Hurt),
                 kneel = turned(standing(), -20, {4, 6}, Face::Shout);
     up.doveOnShoulder = kneel.doveOnShoulder = false;

@@ -135,6 +135,13 @@ std::vector<Clip> clips() {
   {
     HermitPose l = turned(hurt(), -90, {14, 22}, Face::Ko);
     HermitPose b = turned(hurt(), -84, {14, 16}, Face::Hurt);
+    // Flat on the back, not head-down: no lean, legs straight out.
+    for (auto* q : {&l, &b}) {
+      q->body.lean = 6;
+      q->body.head = 10;
+      q->body.nearLeg = {{-3, -4}, 10};
+      q->body.farLeg = {{3, -6}, 20};
+    }
     HermitPose up = turned(calm(), -50, {10, 12}, Face::Hurt);
     HermitPose sit = turned(calm(), -20, {4, 6}, Face::Smug);
     out.push_back({"tarvil_suelo_", {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
