@@ -19,7 +19,6 @@ void Framework::setRoot(DisplayObjectPtr root) {
   if (root_) stage_->removeChild(root_);
   root_ = root.get();
   if (root) stage_->addChildAt(std::move(root), 0);
-  stage_->releaseRemoved();
 }
 
 Point Framework::toStage(Point px) const {
