@@ -214,9 +214,22 @@ void FightLinks::hideTransformHint() {
 }
 
 std::shared_ptr<Dialogues> FightLinks::makeDialogues(InGame& screen) {
-  // No talk to show yet: the round starts as the talk's end would start it.
+  // Until the talks can be shown, the fight goes on as the end of each talk would take it: the opening talk starts
+  // the round, a decided match's talk asks for what follows it.
+  GameConfig& c = s_.config;
   s_.clock().delayCall(
-      0.05, [&screen] { screen.startFight(); }, screen.life());
+      0.05,
+      [this, &screen, &c] {
+        if (c.roundWins > 1) {
+          screen.requestScreenChange(c.stageNum >= kFinalStage ? ScreenTarget::Win : ScreenTarget::Next);
+        } else if (c.roundLoses > 1) {
+          screen.requestScreenChange(ScreenTarget::Lose);
+        } else {
+          if (screen.stageKey() == "br0dek") fight_.goScene = SceneKey::Br0dekTransformacionDespues;
+          screen.startFight();
+        }
+      },
+      screen.life());
   return nullptr;
 }
 bool FightLinks::dialoguesVisible() const { return false; }
