@@ -217,8 +217,9 @@ std::shared_ptr<Dialogues> FightLinks::makeDialogues(InGame& screen) {
   // Until the talks can be shown, the fight goes on as the end of each talk would take it: the opening talk starts
   // the round, a decided match's talk asks for what follows it.
   GameConfig& c = s_.config;
+  const bool decided = c.roundWins > 1 || c.roundLoses > 1;
   s_.clock().delayCall(
-      0.05,
+      decided ? 1.5 : 0.05,
       [this, &screen, &c] {
         if (c.roundWins > 1) {
           screen.requestScreenChange(c.stageNum >= kFinalStage ? ScreenTarget::Win : ScreenTarget::Next);
