@@ -106,10 +106,6 @@ void InGame::describe(nlohmann::json& out) const {
 void InGame::drawGame() {
   GameConfig& c = s_.config;
   fight_.screen = this;
-  if (!fight_.controls && parent()) {
-    // The touch controls are the fight screen's sibling, made just before it.
-    fight_.controls = dynamic_cast<FightControls*>(parent()->childByName("inGameInput"));
-  }
   fight_.resetForBuild();
   if (!stageIs("br0dek_intro")) {
     // Leaving the clone's arrival early must not carry its scene into another stage's fight.
