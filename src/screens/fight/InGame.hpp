@@ -114,6 +114,7 @@ class InGame : public engine::Container, public FightScreen {
   void landingDust(Zoderiv& fighter, bool withSound);
 
   // Keys.
+  bool sceneTakesKey(int code) const;
   void saveKeyBuffer(char attack);
   void saveHeldBuffer(std::string_view code);
   void clearKeyBuffer();

@@ -13,8 +13,17 @@ namespace {
 const std::string kNoCode = "0";
 }
 
+// In the clone's arrival the hero takes no input until the hint asks for the held kick, and then only the kick.
+bool InGame::sceneTakesKey(int code) const {
+  if (!fight_.goScene || code == key::Space) return true;
+  SceneKey scene = *fight_.goScene;
+  if (scene >= SceneKey::Br0dekIntro && scene < SceneKey::Br0dekIntroTransformacion2) return false;
+  if (scene == SceneKey::Br0dekIntroTransformacion2) return code == key::S || code == key::Kick;
+  return true;
+}
+
 void InGame::handleInputStart(int code) {
-  if (!fight_.hero) return;
+  if (!fight_.hero || !sceneTakesKey(code)) return;
   Character& h = hero();
   const bool free = !h.stun && !fight_.pause;
   switch (code) {
@@ -79,7 +88,7 @@ void InGame::handleInputStart(int code) {
 }
 
 void InGame::handleInputStop(int code) {
-  if (!fight_.hero) return;
+  if (!fight_.hero || !sceneTakesKey(code)) return;
   Character& h = hero();
   auto standOrCrouch = [&h] { h.changecharacterAnim(h.keyPressedDown ? A::Crouch : A::Stand, false); };
   switch (code) {

@@ -221,7 +221,10 @@ std::shared_ptr<Dialogues> FightLinks::makeDialogues(InGame& screen) {
   s_.clock().delayCall(
       decided ? 1.5 : 0.05,
       [this, &screen, &c] {
-        if (c.roundWins > 1) {
+        if (fight_.goScene && screen.stageKey() == "br0dek_intro") {
+          // The clone's arrival talk ends as a won one: the stage is built again with its scene going on.
+          screen.requestScreenChange(ScreenTarget::Next);
+        } else if (c.roundWins > 1) {
           screen.requestScreenChange(c.stageNum >= kFinalStage ? ScreenTarget::Win : ScreenTarget::Next);
         } else if (c.roundLoses > 1) {
           screen.requestScreenChange(ScreenTarget::Lose);

@@ -85,6 +85,7 @@ void InGame::playScene(SceneKey scene) {
       o.x = 214;
       if (!h.visible || !heroStandsPast7()) return;
       links_.showTransformHint(!c.unlockedTransform);
+      h.superPoints = 100;  // whatever the charge before did to him, the hint can be followed
       c.unlockedTransform = true;
       links_.showControls(true);
       h.pauseChar();

@@ -34,3 +34,28 @@ TEST_F(Scenes, TheClonesArrivalOpensWithoutCountInAndHoldsTheHero) {
 
 }  // namespace
 }  // namespace brodek::testing
+
+namespace brodek::testing {
+namespace {
+
+// The clone's arrival played by keyboard from the drop-in to the clone's own stage: the talk rebuilds the stage, the
+// hint waits for the held kick, the burst knocks the clone down and the story moves on.
+TEST_F(Scenes, TheClonesArrivalPlaysThroughToTheClonesStageByKeyboard) {
+  config().unlockedTransform = false;
+  startFight(5);
+  InGame* first = &screen();
+  ASSERT_TRUE(stepUntil([&] { return game().InGameScreen && game().InGameScreen != first; }, 12));
+  ASSERT_TRUE(stepUntil([&] { return fight().goScene == SceneKey::Br0dekIntroTransformacion2; }, 5));
+  EXPECT_TRUE(config().unlockedTransform);
+  EXPECT_EQ(hero().superPoints, 100);
+  tap(key::Punch);  // nothing but the held kick counts here
+  EXPECT_NE(hero().currentAnimation, A::Slap);
+  press(key::Kick);
+  ASSERT_TRUE(stepUntil([&] { return hero().currentAnimation == A::Transformacion; }, 1));
+  release(key::Kick);
+  ASSERT_TRUE(stepUntil([&] { return config().roundWins == 2; }, 5));
+  ASSERT_TRUE(stepUntil([&] { return game().InGameScreen && screen().stageKey() == "br0dek"; }, 4));
+}
+
+}  // namespace
+}  // namespace brodek::testing
