@@ -152,6 +152,12 @@ void TextField::render(RenderState& s) {
   };
   Vertex v[4] = {at(a.x, a.y, 0, 0), at(a.right(), a.y, tw, 0), at(a.x, a.bottom(), 0, th),
                  at(a.right(), a.bottom(), tw, th)};
+  // Unrotated text lands on whole output pixels, so that each of its pixels is drawn once, unblurred.
+  if (s.matrix.b == 0 && s.matrix.c == 0) {
+    float ppu = s.painter.pixelsPerUnit();
+    float dx = std::round(v[0].x * ppu) / ppu - v[0].x, dy = std::round(v[0].y * ppu) / ppu - v[0].y;
+    for (auto& corner : v) corner.x += dx, corner.y += dy;
+  }
   s.painter.drawQuad(src, v, s.blend);
 }
 
