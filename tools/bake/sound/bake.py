@@ -427,8 +427,9 @@ def report():
         f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|\n")
         for fam, name, seconds, integrated, momentary, burst, true_peak, size in sorted(rows):
             above = "" if fam == "music" else "%+.1f" % (burst - music_at_half)
-            f.write("| %s | %s | %.2f | %.1f | %.1f | %.1f | %.1f | %s | %d |\n" % (
-                fam, name, seconds, integrated, momentary, burst, true_peak, above, size))
+            dense = "" if fam == "music" else "%.1f" % burst
+            f.write("| %s | %s | %.2f | %.1f | %.1f | %s | %.1f | %s | %d |\n" % (
+                fam, name, seconds, integrated, momentary, dense, true_peak, above, size))
     print("report: %d sounds measured into %s" % (len(rows), DOCS))
 
 
