@@ -136,10 +136,10 @@ Behaviour nefiraBehaviour() {
   b.airCondition = [](const Opponent&, const AiStep& s) { return std::abs(s.h - s.enemyY) < 80; };
   // Some idle odds change while her crowd is still throwing.
   auto pending = [](double whilePending, double otherwise) {
-    return [=](const AiStep& s) { return (s.pending() ? whilePending : otherwise) * s.d; };
+    return [=](const AiStep& s) { return (s.throwsPending ? whilePending : otherwise) * s.d; };
   };
   auto pendingFlat = [](double whilePending, double otherwise) {
-    return [=](const AiStep& s) { return s.pending() ? whilePending : otherwise; };
+    return [=](const AiStep& s) { return s.throwsPending ? whilePending : otherwise; };
   };
   b.idle = {
       {A::Stand, false, {to(pending(10, 17), A::Walk, 1), to(byD(30), A::WalkBack, 2), to(flat(30), A::Crouch, 3)}},

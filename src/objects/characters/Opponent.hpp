@@ -150,7 +150,6 @@ struct AiStep {
   // Chance numbers; -1 is off.
   double a1 = -1, a2 = -1, a3 = -1, a4 = -1, air = -1, standGuard = -1, crouchGuard = -1;
   bool doStandardMovement = true;
-  bool pending() const { return throwsPending; }
   bool throwsPending = false;  // Nefira's crowd still has items to throw
 };
 
