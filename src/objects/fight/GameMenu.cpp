@@ -75,7 +75,7 @@ void HelpPopUp::close() {
 
 void HelpPopUp::onFrame() {
   if (!closing_) {
-    bgTrama->setAlpha(std::min(0.8f, bgTrama->alpha() + 0.2f));
+    bgTrama->setAlpha(std::min(0.5f, bgTrama->alpha() + 0.2f));
     grow_ += (1 - grow_) / 3;
     if (1 - grow_ < 0.002f) grow_ = 1;
   } else {
