@@ -5,9 +5,14 @@
 #include "fonts/Fonts.hpp"
 #include "hero/Hero.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <future>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -43,10 +48,63 @@ void drawSheets(const std::filesystem::path& root) {
                                                       "SkinZapoloBoy", "SkinAfricano"};
     return std::find(firstRow.begin(), firstRow.end(), f.name) != firstRow.end() ? "a" : "b";
   });
-  for (const auto& s : art->skins())
+  for (const auto& s : art->skins()) {
     for (auto& f : art->faces(s)) faces.push_back(std::move(f));
+    faces.push_back(art->thumbnail(s));
+  }
+  faces.push_back(art->superFaceLettering());
   contactSheet(
       dir / "hero-faces.png", faces, [](const Frame& f) { return f.name.substr(0, f.name.find('_')); }, 1);
+}
+
+// A line of each bitmap font, written with its own glyph table, at three times the size.
+void drawFontSheet(const std::filesystem::path& root) {
+  const std::vector<std::string> lines = {"¡BRODEK VANTOR ZODERIV! ¿MODO MAESTRÍA?",
+                                          "BRODE∞ “AÑO” ÁÉÍÓÚ Ü 0123456789 +-%:.,",
+                                          "Toca para continuar. ¡Qué humildad! Él, tú, niño."};
+  const int zoom = 3, width = 420;
+  auto* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * zoom, 140 * zoom);
+  auto* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 0x52 / 255.0, 0x40 / 255.0, 0x6c / 255.0);
+  cairo_paint(cr);
+  cairo_scale(cr, zoom, zoom);
+  double y = 6;
+  for (const auto* font : {"brodekfont", "smallfont"}) {
+    std::ifstream in(root / "assets/fonts" / (std::string(font) + ".json"));
+    const auto j = nlohmann::json::parse(in);
+    auto* pic = cairo_image_surface_create_from_png((root / "assets/fonts" / (std::string(font) + ".png")).c_str());
+    std::map<std::uint32_t, nlohmann::json> chars;
+    for (const auto& c : j["chars"]) chars[c["id"]] = c;
+    for (const auto& line : lines) {
+      double x = 6;
+      for (std::size_t i = 0; i < line.size();) {
+        const unsigned char b = static_cast<unsigned char>(line[i]);
+        const int n = b < 0x80 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+        std::uint32_t c = n == 1 ? b : b & (0x7f >> n);
+        for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(line[i + std::size_t(k)]) & 0x3f);
+        i += std::size_t(n);
+        const auto it = chars.find(c);
+        if (it == chars.end()) continue;
+        const auto& g = it->second;
+        cairo_save(cr);
+        cairo_rectangle(cr, x + g["xoffset"].get<int>(), y + g["yoffset"].get<int>(), g["w"].get<int>(),
+                        g["h"].get<int>());
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, pic, x + g["xoffset"].get<int>() - g["x"].get<int>(),
+                                 y + g["yoffset"].get<int>() - g["y"].get<int>());
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        x += g["xadvance"].get<int>();
+      }
+      y += j["lineHeight"].get<int>() + 3;
+    }
+    cairo_surface_destroy(pic);
+    y += 6;
+  }
+  cairo_destroy(cr);
+  writePng(root / "docs/sheets/fonts.png", sheet);
+  cairo_surface_destroy(sheet);
 }
 
 }  // namespace
@@ -56,7 +114,8 @@ std::vector<Module> modules(const std::filesystem::path& root) {
   auto art = heroArt(root);
   for (const auto& skin : art->skins()) {
     out.push_back({"hero " + skin, art->sheetOf(skin), [art, skin] { return art->moves(skin); }});
-    out.push_back({"faces " + skin, "Game", [art, skin] { return art->faces(skin); }});
+    out.push_back({"faces " + skin, art->sheetOf(skin), [art, skin] { return art->faces(skin); }});
+    out.push_back({"thumbnail " + skin, "Game", [art, skin] { return std::vector<Frame>{art->thumbnail(skin)}; }});
   }
   out.push_back({"super face lettering", "Game", [art] { return std::vector<Frame>{art->superFaceLettering()}; }});
   return out;
@@ -84,10 +143,13 @@ void run(const std::filesystem::path& root, const std::vector<std::string>& name
     if (!wanted(atlas)) continue;
     if (mods.empty()) mods = modules(root);
     timed(atlas, [&] {
-      std::vector<Frame> frames;
+      // Modules paint in parallel; the frames are gathered in the modules' order, so the bytes never change.
+      std::vector<std::future<std::vector<Frame>>> parts;
       for (const auto& m : mods)
-        if (m.atlas == atlas)
-          for (auto& f : m.frames()) frames.push_back(std::move(f));
+        if (m.atlas == atlas) parts.push_back(std::async(std::launch::async, m.frames));
+      std::vector<Frame> frames;
+      for (auto& p : parts)
+        for (auto& f : p.get()) frames.push_back(std::move(f));
       writeAtlas(root / "assets/atlases", atlas, frames);
     });
   }
@@ -102,7 +164,11 @@ void run(const std::filesystem::path& root, const std::vector<std::string>& name
       stages::bakeBackdrops(root, stages);
       if (all) stages::drawStageSheet(root);
     });
-  if (wanted("sheets")) timed("sheets", [&] { drawSheets(root); });
+  if (wanted("sheets"))
+    timed("sheets", [&] {
+      drawSheets(root);
+      drawFontSheet(root);
+    });
 }
 
 }  // namespace bake

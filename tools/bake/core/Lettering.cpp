@@ -5,12 +5,15 @@
 #include FT_FREETYPE_H
 
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 
 namespace bake {
 
 cairo_font_face_t* typeface(const std::filesystem::path& file) {
+  static std::mutex guard;
+  const std::lock_guard lock(guard);
   static FT_Library ft = [] {
     FT_Library l;
     if (FT_Init_FreeType(&l)) throw std::runtime_error("cannot start FreeType");

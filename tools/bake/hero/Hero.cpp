@@ -2,6 +2,7 @@
 
 #include "core/Lettering.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -59,6 +60,7 @@ HeroArt::HeroArt(const std::filesystem::path& root)
       moves_(read(root / "art/hero/moves.json")),
       costumes_(read(root / "art/hero/costumes.json")) {
   lib_.merge(Library::load(root / "art/hero/wear.json"));
+  lib_.merge(Library::load(root / "art/hero/faces.json"));
   fighter_ = std::make_unique<Fighter>(lib_);
   font_ = root / "assets/fonts/ArchivoBlack-Regular.ttf";
 }
@@ -158,9 +160,19 @@ void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, cons
 }
 
 Frame HeroArt::render(const std::string& name, const Figure& f, const Costume& c) const {
-  Raster r(kCanvasW, kCanvasH, kOriginX, kOriginY);
+  // Paint on a raster just round the figure, then place the trimmed picture on the common canvas.
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const auto& q : f)
+    for (const auto& p : q.shapes)
+      for (Pt v : p) x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+  x0 = std::max(std::floor(x0) - 4, -kOriginX), y0 = std::max(std::floor(y0) - 4, -kOriginY);
+  x1 = std::min(std::ceil(x1) + 4, kCanvasW - kOriginX), y1 = std::min(std::ceil(y1) + 4, kCanvasH - kOriginY);
+  Raster r(int(x1 - x0), int(y1 - y0), -x0, -y0);
   paint(r, f, mats_, c.materials);
-  return frameOf(name, r);
+  Frame fr = frameOf(name, r);
+  fr.ox += int(kOriginX + x0), fr.oy += int(kOriginY + y0);
+  fr.cw = kCanvasW, fr.ch = kCanvasH, fr.originX = kOriginX, fr.originY = kOriginY;
+  return fr;
 }
 
 std::vector<Frame> HeroArt::moves(const std::string& skinId) const {
@@ -254,9 +266,148 @@ Frame HeroArt::standing(const std::string& skinId, const std::string& poseName) 
 }  // namespace bake::hero
 
 namespace bake::hero {
-std::vector<Frame> HeroArt::faces(const std::string&) const { return {}; }
-Frame HeroArt::superFaceLettering() const {
-  rig::Raster r(4, 4, 0, 0);
-  return frameOf("skinBrodek_super_face1", r);
+
+namespace {
+
+// Portraits are the same head at twice the size: the shading deepens and the strokes widen with it.
+void enlarge(Figure& f, std::size_t from) {
+  for (std::size_t i = from; i < f.size(); ++i) {
+    f[i].depth *= 1.9;
+    f[i].cast *= 1.8;
+    for (auto& d : f[i].details)
+      if (d.line) d.width *= 1.7;
+  }
 }
+
+unsigned hexOf(const std::string& h) { return unsigned(std::stoul(h, nullptr, 16)); }
+
+void rays(cairo_t* cr, double cx, double cy, double r, unsigned a, unsigned b) {
+  auto set = [&](unsigned c) {
+    cairo_set_source_rgb(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+  };
+  set(a);
+  cairo_paint(cr);
+  set(b);
+  for (int k = 0; k < 15; ++k) {
+    const double t0 = k * 2 * std::numbers::pi / 15, t1 = t0 + std::numbers::pi / 15;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + r * std::cos(t0), cy + r * std::sin(t0));
+    cairo_line_to(cr, cx + r * std::cos(t1), cy + r * std::sin(t1));
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+std::vector<Frame> HeroArt::faces(const std::string& skinId) const {
+  const Costume c = costume(skinId);
+  const std::string prefix = prefixOf(skinId);
+  std::vector<Frame> out;
+  // Upright and beaten portraits: a bust with the head at twice its size, a gag for each.
+  for (const bool beaten : {false, true}) {
+    Raster r(150, 130, 0, 0);
+    Figure f;
+    lib_.add(f, "bust.shirt", [](Pt p) { return p; });
+    if (!c.parts.count("tie") || !c.parts.at("tie").empty()) lib_.add(f, "bust.tie", [](Pt p) { return p; });
+    if (!c.parts.count("collar") || !c.parts.at("collar").empty()) lib_.add(f, "bust.collar", [](Pt p) { return p; });
+    const std::size_t n = f.size();
+    const Map head = beaten ? affine({72, 66}, 10, 0.52) : affine({75, 63}, -7, 0.52);
+    fighter_->head(f, head, beaten ? "ko" : "saint", c);
+    if (beaten) {
+      lib_.add(f, "bust.plaster", head);
+      lib_.add(f, "bust.tooth", head);
+      for (auto [x, y, t] : {std::array<double, 3>{84, -34, 60}, {-60, -60, -40}})
+        lib_.add(f, "fx.drop", affine({x, y}, t, 1, 1, head));
+    }
+    enlarge(f, n);
+    if (!beaten) {
+      const bool hat = std::any_of(c.accessories.begin(), c.accessories.end(),
+                                   [](const Accessory& a) { return a.layer == "overHead"; });
+      if (!hat) lib_.add(f, "bust.halo", [](Pt p) { return Pt{p.x + 20, p.y - 6}; });
+      for (const auto* part : {"bust.thumb", "bust.finger3", "bust.finger2", "bust.finger1", "bust.finger0"})
+        lib_.add(
+            f, part,
+            [](Pt p) {
+              return Pt{p.x - 6, p.y};
+            },
+            opt(false, c.materials.count("arms") ? c.materials.at("arms") : "skin"));
+    }
+    paint(r, f, mats_, c.materials);
+    out.push_back(frameOf(prefix + (beaten ? "_cara_ko" : "_cara_ok"), r));
+  }
+  // The head-up display's super faces: the Doble O and the transformation, on a bevelled plate with the caption.
+  for (int k = 0; k < 2; ++k) {
+    Raster r(120, 76, 0, 0);
+    cairo_t* cr = r.cr();
+    cairo_save(cr);
+    cairo_move_to(cr, 10, 2);
+    cairo_line_to(cr, 120, 2);
+    cairo_line_to(cr, 110, 66);
+    cairo_line_to(cr, 0, 66);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    rays(cr, 62, 34, 120, k ? 0xffb428 : 0xe87c48, k ? 0xfff0b0 : 0xffd890);
+    Figure f;
+    const Map head = affine({58, 34}, k ? -6 : 6, 0.4);
+    const Costume worn = k ? Costume::fromJson("SkinTransform", costumes_.at("SkinTransform")) : c;
+    fighter_->head(f, head, "shout", worn);
+    enlarge(f, 0);
+    paint(r, f, mats_, worn.materials);
+    cairo_restore(cr);
+    // Gold trim round the plate.
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 10, 2);
+    cairo_line_to(cr, 119, 2);
+    cairo_line_to(cr, 109, 66);
+    cairo_line_to(cr, 1, 66);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0xf8 / 255.0, 0xc2 / 255.0, 0x38 / 255.0);
+    cairo_stroke(cr);
+    caption(r, "\u00a1HUMILDAD!");
+    std::string name = prefix + "_super_face_0" + std::to_string(k);
+    out.push_back(wholeFrame(name, r));
+  }
+  return out;
+}
+
+void HeroArt::caption(Raster& r, const std::string& text) const {
+  cairo_t* cr = r.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, 6, 56);
+  cairo_line_to(cr, 116, 56);
+  cairo_line_to(cr, 112, 75);
+  cairo_line_to(cr, 2, 75);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 0x1d / 255.0, 0x0f / 255.0, 0x24 / 255.0);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0xe0 / 255.0, 0x2c / 255.0, 0x34 / 255.0);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  LetterStyle s;
+  s.size = 13;
+  s.tilt = -3;
+  s.outline = 1;
+  s.fill = hexOf("fff4b0");
+  s.drop = hexOf("f8c238");
+  letter(cr, typeface(font_), text, 59, 64, s);
+}
+
+Frame HeroArt::superFaceLettering() const {
+  Raster r(120, 76, 0, 0);
+  caption(r, "HUMILITY!");
+  return wholeFrame("skinBrodek_super_face1", r);
+}
+
+Frame HeroArt::thumbnail(const std::string& skinId) const {
+  const Costume c = costume(skinId);
+  Raster r(30, 30, 0, 0);
+  Figure f;
+  const auto& spec = costumes_.at(skinId);
+  const double k = spec.value("thumbScale", 0.21);
+  fighter_->head(f, affine({15, 18}, 0, k), "smug", c);
+  paint(r, f, mats_, c.materials);
+  return wholeFrame("skin_cuadro_" + skinId, r);
+}
+
 }  // namespace bake::hero

@@ -16,8 +16,9 @@ class HeroArt {
   explicit HeroArt(const std::filesystem::path& root);
   // Every sequence of the costume `skinId` (e.g. "SkinBrodek"), frames named prefix + "_" + suffix + number.
   std::vector<Frame> moves(const std::string& skinId) const;
-  // Portraits, super faces and the menu thumbnail of one costume.
+  // Portraits and super faces of one costume (its own sheet), and its thumbnail (the main atlas).
   std::vector<Frame> faces(const std::string& skinId) const;
+  Frame thumbnail(const std::string& skinId) const;
   // The English lettering laid over every super face.
   Frame superFaceLettering() const;
   // One standing picture per costume, for the costume sheet.
@@ -30,6 +31,7 @@ class HeroArt {
   rig::Pose pose(const nlohmann::ordered_json& spec) const;
   rig::Costume costume(const std::string& skinId) const;
   void effects(rig::Figure& f, const rig::Pose& p, const nlohmann::json& list, const rig::Costume& c) const;
+  void caption(rig::Raster& r, const std::string& text) const;
   Frame render(const std::string& name, const rig::Figure& f, const rig::Costume& c) const;
 
   rig::Materials mats_;

@@ -8,14 +8,6 @@ namespace bake::rig {
 
 namespace {
 
-PartOptions opt(bool far, std::optional<std::string> mat = std::nullopt, Map warp = {}) {
-  PartOptions o;
-  o.far = far;
-  o.material = std::move(mat);
-  o.warp = std::move(warp);
-  return o;
-}
-
 Detail fillOf(Poly p, Tone t) {
   Detail d;
   d.path = std::move(p);
@@ -133,6 +125,7 @@ Costume Costume::fromJson(const std::string& id, const nlohmann::json& j) {
       c.accessories.push_back(x);
     }
   c.rightEye = j.value("rightEye", std::string());
+  c.armMaterial = j.value("armMaterial", std::string());
   return c;
 }
 
@@ -234,6 +227,7 @@ Figure Fighter::figure(const Pose& p, const Costume& c, Layer layer) const {
       if (const auto n = name(c, "arm.upper"); !n.empty()) {
         Part u = lib_.part(n, k.upper, opt(dim));
         if (far) u.open.reset();
+        if (!c.armMaterial.empty()) u.material = c.armMaterial;
         F.push_back(std::move(u));
       }
       if (const auto n = name(c, "arm.cuff"); !n.empty()) lib_.add(F, n, k.upper, opt(dim));

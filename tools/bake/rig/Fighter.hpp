@@ -25,7 +25,8 @@ struct Costume {
   Swaps materials;                           // material renames
   std::map<std::string, std::string> parts;  // part renames; an empty name leaves the part out
   std::vector<Accessory> accessories;
-  std::string rightEye;  // "visor" for a mechanical eye
+  std::string rightEye;     // "visor" for a mechanical eye
+  std::string armMaterial;  // the sleeves, when they differ from the part's own material
   static Costume fromJson(const std::string& id, const nlohmann::json& j);
 };
 

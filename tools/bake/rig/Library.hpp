@@ -17,6 +17,14 @@ struct PartOptions {
   Map warp;                             // applied before the placement (a jaw that drops, a moustache that sags)
 };
 
+inline PartOptions opt(bool far, std::optional<std::string> mat = std::nullopt, Map warp = {}) {
+  PartOptions o;
+  o.far = far;
+  o.material = std::move(mat);
+  o.warp = std::move(warp);
+  return o;
+}
+
 class Library {
  public:
   static Library load(const std::filesystem::path& file);
