@@ -39,6 +39,10 @@ struct FightFixture : ::testing::Test {
     config().roundLoses = mode == GameMode::Story ? 0 : 1;
     quiet = false;
     if (game().InGameScreen) leaveFight();
+    if (game().escena) {
+      requestScreenChange(*game().escena, ScreenTarget::Menu);
+      step();
+    }
     config().showTutorial = false;  // its hints would pause the fight when the meter fills
     config().heroSuperPoints = config().enemySuperPoints = 0;
     requestScreenChange(*game().mainMenu, ScreenTarget::Next);
