@@ -23,7 +23,8 @@ struct StandIn : Zoderiv {
   void unPauseChar() override {}
 };
 
-struct ProjectileTest : ::testing::Test {
+// An arena with the fight's projectile box, a stage's opponent and its projectile.
+struct ProjectileRig {
   testing::OpponentRig rig;
   std::shared_ptr<engine::Container> arena = std::make_shared<engine::Container>();
   std::shared_ptr<StandIn> hero = std::make_shared<StandIn>(rig.services, rig.fight);
@@ -53,6 +54,7 @@ struct ProjectileTest : ::testing::Test {
   engine::Clip& clip() { return *rig.fight.fireballMC; }
   engine::Quad& box() { return *rig.fight.fireballHitBox; }
 };
+struct ProjectileTest : ::testing::Test, ProjectileRig {};
 
 TEST_F(ProjectileTest, TheDoveEntersBehindOrvanoGlidesAcrossAndLeaves) {
   build("Orvano");
@@ -118,7 +120,7 @@ TEST_F(ProjectileTest, TheGasFormsEightyAheadOfKranzerAndThinsOut) {
 }
 
 // Counts the items thrown: each one's rise is harmless and sends the box to the rising height.
-int throwsUntilOver(ProjectileTest& t, int limit) {
+int throwsUntilOver(ProjectileRig& t, int limit) {
   int thrown = 0;
   bool rising = false;
   for (int i = 0; i < limit && t.o->superThrowCount != -1; ++i) {
@@ -210,6 +212,51 @@ TEST_F(ProjectileTest, TheClawStrikesWhereTheHeroStoodAndResetsAfterTheMove) {
   EXPECT_FLOAT_EQ(box().y, 2000) << "reset, to be armed anew by the next one";
   EXPECT_FLOAT_EQ(clip().alpha(), 0);
   EXPECT_FLOAT_EQ(box().x, 40 + 10) << "re-armed over the hero within every frame";
+}
+
+}  // namespace
+}  // namespace brodek
+
+namespace brodek {
+namespace {
+
+// Where a projectile stands: its clip and its box.
+struct Pose {
+  float clipX, clipY, boxX, boxY, boxW;
+  int frame;
+  bool operator==(const Pose&) const = default;
+};
+
+TEST_F(ProjectileTest, EveryProjectileHoldsStillUnderAPauseAndGoesOnAfterIt) {
+  struct Case {
+    const char* opponent;
+    A move;
+    int warmUp;  // frames of the move before the projectile is under way
+  };
+  for (Case c : {Case{"Orvano", A::PalomaLaunch, 30}, Case{"Kranzer", A::Gas, 32}, Case{"Nefira", A::Super, 30},
+                 Case{"Kedorb", A::Hostia, 10}}) {
+    ProjectileRig t;
+    t.build(c.opponent);
+    t.o->stun = true;
+    t.o->changecharacterAnim(c.move);
+    t.frames(c.warmUp);
+    ASSERT_TRUE(t.clip().visible) << c.opponent;
+    auto pose = [&] {
+      return Pose{t.clip().x, t.clip().y, t.box().x, t.box().y, t.box().scaleX, t.clip().currentFrame()};
+    };
+    // The pause takes the projectile's clip and the opponent's off the clock.
+    t.rig.fight.pause = true;
+    t.rig.framework.clock().remove(t.clip());
+    t.o->pauseChar();
+    Pose held = pose();
+    t.frames(40);
+    EXPECT_EQ(pose(), held) << c.opponent;
+    t.rig.fight.pause = false;
+    t.rig.framework.clock().add(t.clip());
+    t.o->unPauseChar();
+    t.frames(6);
+    EXPECT_FALSE(pose() == held) << c.opponent << " goes on";
+  }
 }
 
 }  // namespace
