@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -32,14 +33,71 @@ std::shared_ptr<hero::HeroArt> heroArt(const std::filesystem::path& root) {
   return art;
 }
 
+// The legs overlay under an upper-body picture, as the game draws them, so that the sheets show the joins.
+Frame composed(const Frame& upper, const Frame& legs) {
+  rig::Raster r(upper.cw, upper.ch, upper.originX, upper.originY);
+  for (const Frame* f : {&legs, &upper}) {
+    auto* pic = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(f->texels.data())), CAIRO_FORMAT_ARGB32, f->w, f->h,
+        f->w * 4);
+    cairo_save(r.cr());
+    cairo_identity_matrix(r.cr());
+    cairo_set_source_surface(r.cr(), pic, f->ox, f->oy);
+    cairo_paint(r.cr());
+    cairo_restore(r.cr());
+    cairo_surface_destroy(pic);
+  }
+  Frame out = frameOf(upper.name, r);
+  out.boxes = upper.boxes;
+  return out;
+}
+
+// Every upper-body picture with its legs, for the sheets: the slaps and money throws on the ground and in the air,
+// the Doble O with both of its legs.
+std::vector<Frame> joined(std::vector<Frame> frames) {
+  std::map<std::string, const Frame*> byName;
+  for (const auto& f : frames) byName[f.name] = &f;
+  std::vector<Frame> out;
+  auto number = [](const std::string& n) { return std::stoi(n.substr(n.size() - 2)); };
+  auto legsOf = [&](const Frame& f, const std::string& upper, const std::string& legs, int pick) -> const Frame* {
+    const auto at = f.name.find(upper);
+    if (at == std::string::npos) return nullptr;
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02d", pick);
+    const auto it = byName.find(f.name.substr(0, at) + legs + buf);
+    return it == byName.end() ? nullptr : it->second;
+  };
+  static const int kDobleLegs[14] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+  for (const auto& f : frames) {
+    if (f.name.find("legs") != std::string::npos) continue;
+    if (const Frame* l = legsOf(f, "brodek_slap_", "brodek_legsslap_", number(f.name))) {
+      out.push_back(composed(f, *l));
+      Frame air = composed(f, *legsOf(f, "brodek_slap_", "brodek_legsjump_", 0));
+      air.name = f.name.substr(0, f.name.find("brodek_slap_")) + "air_slap_" + f.name.substr(f.name.size() - 2);
+      air.boxes.clear();
+      out.push_back(std::move(air));
+      continue;
+    }
+    if (const Frame* l = legsOf(f, "brodek_dobleo_", "brodek_super_legs_", kDobleLegs[number(f.name) % 14])) {
+      out.push_back(composed(f, *l));
+      continue;
+    }
+    out.push_back(f);
+  }
+  // The air slaps in a row of their own, after the ground ones.
+  std::stable_partition(out.begin(), out.end(),
+                        [](const Frame& f) { return f.name.find("air_slap_") == std::string::npos; });
+  return out;
+}
+
 // Contact sheets kept for the README: every move of the plain costume and of the transformed one, every costume
 // standing, and the faces.
 void drawSheets(const std::filesystem::path& root) {
   auto art = heroArt(root);
   const auto dir = root / "docs/sheets";
   auto bySequence = [](const Frame& f) { return f.name.substr(0, f.name.find_last_not_of("0123456789") + 1); };
-  contactSheet(dir / "hero-moves.png", art->moves("SkinBrodek"), bySequence);
-  contactSheet(dir / "hero-transformed.png", art->moves("SkinTransform"), bySequence);
+  contactSheet(dir / "hero-moves.png", joined(art->moves("SkinBrodek")), bySequence);
+  contactSheet(dir / "hero-transformed.png", joined(art->moves("SkinTransform")), bySequence);
   std::vector<Frame> standing, faces;
   for (const auto& s : art->skins()) standing.push_back(art->standing(s));
   contactSheet(dir / "hero-costumes.png", standing, [](const Frame& f) {

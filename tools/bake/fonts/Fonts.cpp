@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -180,20 +182,30 @@ void bakeFonts(const std::filesystem::path& root) {
 }
 
 void bakeScanLines(const std::filesystem::path& root, const std::string& name) {
-  // Faint dark lines every second texel row, laid over the whole screen and stretched with it. A tile of whole
-  // rows only (no columns, no dither), so that scaling it never beats against the picture into moire; the second
-  // picture is a softer, wider band for large windows.
-  const bool second = name == "PixelTrama2";
-  const int w = 4, h = second ? 8 : 4;
+  // Both overlays are multiplied over the whole screen and stretched to it. The first holds the scan lines: one
+  // faint dark band under every row of the game's 224, laid 600 units tall (two units a row), drawn with four texels
+  // a band in a smooth raised-cosine profile. Whole rows only, no columns and no dither, and no hard edge, so a
+  // stretch to any height only softens the bands and never beats them into a moire. The second is a soft vignette
+  // of smooth gradients at the game's own 384 by 224, which no window size can make shimmer.
+  const bool lines = name == "PixelTrama";
+  const int w = lines ? 4 : 384, h = lines ? 1200 : 224;
   rig::Raster r(w, h, 0, 0);
-  for (int y = 0; y < h; ++y) {
-    const double a = second ? (y % 4 == 3 ? 0.10 : y % 4 == 2 ? 0.04 : 0.0) : (y % 2 ? 0.14 : 0.0);
-    const auto alpha = std::uint32_t(a * 255 + 0.5);
-    // Premultiplied dark violet: the ink at this alpha.
-    const std::uint32_t px =
-        alpha << 24 | std::uint32_t(0x1d * a) << 16 | std::uint32_t(0x0f * a) << 8 | std::uint32_t(0x24 * a);
-    for (int x = 0; x < w; ++x) r.row(y)[x] = px;
-  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double a;
+      if (lines) {
+        a = 0.065 * (1 - std::cos((y % 4 + 0.5) * std::numbers::pi / 2));
+      } else {
+        const double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
+        const double d = std::sqrt(dx * dx * 0.8 + dy * dy * 0.9);
+        a = 0.2 * std::clamp((d - 0.55) / 0.75, 0.0, 1.0);
+        a = a * a / 0.2;
+      }
+      // Premultiplied ink at this alpha.
+      const auto alpha = std::uint32_t(a * 255 + 0.5);
+      r.row(y)[x] =
+          alpha << 24 | std::uint32_t(0x1d * a) << 16 | std::uint32_t(0x0f * a) << 8 | std::uint32_t(0x24 * a);
+    }
   cairo_surface_mark_dirty(r.surface());
   writePng(root / "assets/pictures" / (name + ".png"), r.surface());
 }

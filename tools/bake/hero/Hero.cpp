@@ -95,7 +95,8 @@ void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, cons
     const double k = e.size() > 1 ? e[1].get<double>() : 1.0;
     if (kind == "beam") {
       // The Doble O: a beam from the palms to the far side of the screen, two rings riding on it.
-      const double y = -62, x0 = 46, x1 = 425;
+      // A first, thinner flash reaches only part of the way.
+      const double y = -62, x0 = 46, x1 = k < 0.6 ? 200 : 425;
       auto band = [&](double half, double wave) {
         Poly b;
         for (int i = 0; i <= 40; ++i) {
@@ -245,7 +246,7 @@ std::vector<Frame> HeroArt::moves(const std::string& skinId) const {
         if (sfx.back() != '_') name += '_';
         name += number(i);
         Frame fr = render(name, f, c);
-        fr.boxes = boxesOf(m, i);
+        if (l != Layer::Legs) fr.boxes = boxesOf(m, i);
         out.push_back(std::move(fr));
       }
     };
