@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetSource.hpp"
 #include "engine/FakePainter.hpp"
 #include "engine/TextField.hpp"
 #include "engine/Utf8.hpp"
@@ -120,6 +121,32 @@ TEST_F(Text, FieldDrawsOneQuadPerVisibleGlyphInItsColour) {
   EXPECT_FLOAT_EQ(field.width(), 100);
   field.setText("ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(field.layout().lines.size(), 2u);  // 100 wide holds 16; 20 high holds two lines
+}
+
+TEST(VectorText, KernsWhenAskedAndScalesWithSize) {
+  EmbeddedAssets assets(embeddedFiles());
+  auto ttf = assets.bytes("fonts/LiberationSans-Bold.ttf");
+  if (!ttf) GTEST_SKIP() << "no packaged typeface";
+  FontLibrary fonts;
+  fonts.addFace("fontArialBold", std::make_shared<VectorFace>(*ttf));
+  TextFormat f;
+  f.font = "fontArialBold";
+  f.size = 20;
+  f.hAlign = HAlign::Left;
+  auto secondX = [&](float size, bool kerning) {
+    f.size = size;
+    f.kerning = kerning;
+    return layoutText(fonts, "AV", f, 500, 100, false).glyphs.at(1).x;
+  };
+  EXPECT_LT(secondX(20, true), secondX(20, false));
+  EXPECT_NEAR(secondX(40, false), 2 * secondX(20, false), 1e-3);
+  f.size = 20;
+  TextLayout l = layoutText(fonts, "LOREM IPSUM DOLOR", f, 500, 100, false);
+  float full = l.bounds.width;
+  ASSERT_EQ(l.lines.size(), 1u);
+  l = layoutText(fonts, "LOREM IPSUM DOLOR", f, full - 1, 100, false);
+  EXPECT_EQ(l.lines, (std::vector<std::string>{"LOREM IPSUM", "DOLOR"}));
+  EXPECT_THROW(VectorFace{Bytes{}}, std::runtime_error);
 }
 
 TEST(Utf8, CaseAndLengthWorkOnCharacters) {
