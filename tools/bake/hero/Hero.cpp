@@ -32,15 +32,20 @@ Part effect(Poly p, const std::string& colour) {
   return e;
 }
 
-// A ragged ring of flame tongues round (cx, cy), the same for the same seed.
+// Flame tongues round the body, licking upward: the tips above the middle rise and lean with the seed.
 Poly flames(double cx, double cy, double r, int tongues, double seed) {
   Poly p;
   const int n = tongues * 2;
   for (int k = 0; k < n; ++k) {
     const double t = 2 * std::numbers::pi * k / n;
-    const double wobble = 0.78 + 0.22 * std::sin(seed + k * 2.39);
-    const double rr = k % 2 ? r * 0.62 : r * wobble * (1 + 0.35 * std::max(0.0, -std::sin(t)));
-    p.push_back({cx + std::cos(t) * rr * 0.8, cy + std::sin(t) * rr});
+    const double up = std::max(0.0, -std::sin(t));
+    if (k % 2) {
+      p.push_back({cx + std::cos(t) * r * 0.62, cy + std::sin(t) * r * 0.7});
+    } else {
+      const double wobble = 0.85 + 0.15 * std::sin(seed + k * 2.39);
+      p.push_back({cx + std::cos(t) * r * 0.8 * wobble + std::sin(seed + k) * 4 * up,
+                   cy + std::sin(t) * r * wobble - r * 0.55 * up * up});
+    }
   }
   return p;
 }
@@ -142,9 +147,11 @@ void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, cons
         fx.push_back(effect(q, col));
       }
     } else if (kind == "aura") {
-      fx.push_back(effect(flames(0, -52, 70 * k, 9, 1), "ff9a30"));
-      fx.push_back(effect(flames(0, -50, 56 * k, 9, 2), "ffe070"));
-      fx.push_back(effect(flames(0, -48, 40 * k, 9, 3), "fffff0"));
+      // The picture's number in the seed makes the flames flicker from picture to picture.
+      const double seed = e.size() > 2 ? e[2].get<double>() * 1.7 : 0;
+      fx.push_back(effect(flames(0, -52, 70 * k, 9, 1 + seed), "ff9a30"));
+      fx.push_back(effect(flames(0, -50, 56 * k, 9, 2 + seed), "ffe070"));
+      fx.push_back(effect(flames(0, -48, 40 * k, 9, 3 + seed), "fffff0"));
     } else if (kind == "dust") {
       for (auto [col, o] : {std::pair{"b88c9c", 0.0}, {"ecc8b8", -1.0}})
         for (auto [x, y, r] : {std::array<double, 3>{0, -1, 3.6}, {-6, -3, 5.4}, {-13, -2, 4}, {-19, -7, 2.2}})
@@ -239,7 +246,7 @@ std::vector<Frame> HeroArt::moves(const std::string& skinId) const {
         if (withFx && transformed && m.contains("transformed") && m["transformed"].contains(key))
           for (const auto& e : m["transformed"][key]) fx.push_back(nlohmann::json(e));
         if (withFx && spec.contains("aura") && l != Layer::Legs)
-          fx.push_back(nlohmann::json::array({"aura", spec["aura"].get<double>()}));
+          fx.push_back(nlohmann::json::array({"aura", spec["aura"].get<double>(), i}));
         effects(f, p, fx, c);
         std::string name = prefix;
         name += sfx;
