@@ -4,6 +4,10 @@
 #include "Stages.hpp"
 #include "fonts/Fonts.hpp"
 #include "hero/Hero.hpp"
+#if __has_include("fight/Fight.hpp")
+#include "fight/Fight.hpp"
+#define BAKE_FIGHT 1
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -176,6 +180,9 @@ std::vector<Module> modules(const std::filesystem::path& root) {
     out.push_back({"thumbnail " + skin, "Game", [art, skin] { return std::vector<Frame>{art->thumbnail(skin)}; }});
   }
   out.push_back({"super face lettering", "Game", [art] { return std::vector<Frame>{art->superFaceLettering()}; }});
+#ifdef BAKE_FIGHT
+  out.push_back({"fight", "Game", [root] { return fight::frames(root); }});
+#endif
   return out;
 }
 
