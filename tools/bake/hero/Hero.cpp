@@ -316,7 +316,12 @@ std::vector<Frame> HeroArt::faces(const std::string& skinId) const {
   for (const bool beaten : {false, true}) {
     Raster r(150, 130, 0, 0);
     Figure f;
-    lib_.add(f, "bust.shirt", [](Pt p) { return p; });
+    // The shoulders wear what the torso wears: the costume's jacket, or its own torso part's material.
+    const auto& spec = costumes_.at(skinId);
+    const auto torso = c.parts.count("torso") ? c.parts.at("torso") : std::string("torso");
+    const std::string shoulders = spec.value("bust", lib_.part(torso, [](Pt p) { return p; }).material);
+    lib_.add(
+        f, "bust.shirt", [](Pt p) { return p; }, opt(false, shoulders));
     if (!c.parts.count("tie") || !c.parts.at("tie").empty()) lib_.add(f, "bust.tie", [](Pt p) { return p; });
     if (!c.parts.count("collar") || !c.parts.at("collar").empty()) lib_.add(f, "bust.collar", [](Pt p) { return p; });
     const std::size_t n = f.size();
