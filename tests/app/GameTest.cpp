@@ -164,7 +164,11 @@ TEST_F(GameTest, RetryPlaysTheLostStageWithoutItsTalk) {
   send(*game().mainMenu, ScreenTarget::Retry);
   ASSERT_NE(game().InGameScreen, nullptr);
   EXPECT_EQ(game().InGameScreen->stageKey(), "orvano");
-  EXPECT_TRUE(config().skipDialogue);
+  // The fight took the mark: no talk opened, the count-in runs at once, and the mark is spent.
+  EXPECT_EQ(game().fightState.dialogues, nullptr);
+  ASSERT_NE(game().fightState.textNumberCount, nullptr);
+  EXPECT_TRUE(game().fightState.textNumberCount->visible);
+  EXPECT_FALSE(config().skipDialogue);
   EXPECT_EQ(config().roundLoses + config().roundWins, 0);
 }
 

@@ -387,7 +387,8 @@ TEST(DialogueScript, LinesAndNamesAreDrawableByTheirFonts) {
                                << static_cast<unsigned>(missing.empty() ? 0 : *missing.begin());
 
   std::set<char32_t> glyphs;
-  for (const auto& c : Json::parse(plate).at("chars")) glyphs.insert(c.at("id").get<char32_t>());
+  const Json font = Json::parse(plate);  // held by name: a range over a temporary's member would dangle
+  for (const auto& c : font.at("chars")) glyphs.insert(c.at("id").get<char32_t>());
   for (const StageScript& stage : stageScripts()) {
     for (std::string_view name : {stage.nameEs, stage.nameEn}) {
       for (char32_t c : engine::utf8::decode(name)) {
