@@ -1,41 +1,62 @@
 #pragma once
 
-// Temporary stand-ins for the main menu and the achievement notice, until the menus are built: enough to start a
-// story run and to let the root switch screens around them.
+// The screen that holds every menu. At the first start it plays the title sequence (the hero's four parts bounce
+// under two strokes of lightning, fall into a white-out and the title is revealed); it keeps the drifting explosion
+// backdrop, the title art, the logo and the bar, hosts the reward pop-up that shows what a run earned, and switches
+// its sub-screens on request. Everything inside is laid out in a 384 by 224 view drawn at scale 2.
 
+#include <memory>
 #include <string_view>
 
 #include "core/Services.hpp"
 #include "engine/Container.hpp"
 #include "engine/Image.hpp"
+#include "objects/widgets/LogroSnackbar.hpp"
+#include "objects/widgets/RewardPopUp.hpp"
 
 namespace brodek {
+
+class HorizontalMenu;
+struct FightState;
 
 class MainMenu : public engine::Container {
  public:
   explicit MainMenu(Services& services);
 
-  // Switches the menu's page; only the main page exists here.
   void cambiarMenuA(std::string_view target);
+  void limpiarMenus();
 
   engine::Quad* power = nullptr;  // the full-screen flash layer
+  RewardPopUp* rewardPopUp = nullptr;
+  HorizontalMenu* bar() const { return bar_; }
+  engine::DisplayObject* subScreen() const { return sub_; }
+  bool revealed() const { return counter_ >= 200; }
+  engine::DisplayObject* titleArt() const { return title_; }
+
+  // The root makes the achievement notice bare; the menu hands it the game's services and lets the fight reach it.
+  void bindAchievements(LogroSnackbar* snackbar, FightState* fight);
 
  private:
   void build();
   void onFrame();
+  void counterAction();
+  void reveal();
+  void showBodyFrame(int frame);
+
   Services& s_;
-};
-
-class LogroSnackbar : public engine::Container {
- public:
-  // Sends the notice away at once, whether or not one shows.
-  void desaparecerLogro() { hidden_ = true; }
-  bool hidden() const { return hidden_; }
-
-  engine::Rect localBounds() const override { return {0, 0, 0, 0}; }
-
- private:
-  bool hidden_ = true;
+  engine::Quad* lightning_ = nullptr;
+  engine::Image* parts_[4] = {nullptr, nullptr, nullptr, nullptr};  // body, head, left arm, right arm
+  engine::Image* exploBg_ = nullptr;
+  engine::Image* exploScreen_ = nullptr;
+  engine::Image* title_ = nullptr;
+  engine::Image* logo_ = nullptr;
+  std::shared_ptr<HorizontalMenu> barMade_;
+  HorizontalMenu* bar_ = nullptr;
+  engine::DisplayObject* sub_ = nullptr;
+  int counter_ = 0;
+  float speed_ = 0;
+  float sway_ = 0;
+  bool bound_ = false;
 };
 
 }  // namespace brodek

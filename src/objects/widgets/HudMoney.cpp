@@ -1,0 +1,34 @@
+#include "objects/widgets/HudMoney.hpp"
+
+#include "objects/widgets/MenuArt.hpp"
+
+namespace brodek {
+
+HudMoney::HudMoney(Services& services) : s_(services) {
+  touchable = false;
+  addEventListener(
+      engine::events::AddedToStage,
+      [this](engine::Event&) {
+        if (textoHudMoney) return;
+        x = 196;
+        menu::addPicture(*this, s_, "money_hud");
+        textoHudMoney = &menu::addText(*this, s_, 75, 16, "",
+                                       menu::pressStart(7, 0xFDF8EA, engine::HAlign::Right, engine::VAlign::Center));
+        update();
+      },
+      life());
+  addEventListener(
+      engine::events::RemovedFromStage,
+      [this](engine::Event&) {
+        removeEventListeners();
+        removeChildren();
+        textoHudMoney = nullptr;
+      },
+      life());
+}
+
+void HudMoney::update() {
+  if (textoHudMoney) textoHudMoney->setText(std::to_string(s_.config.dedezuded));
+}
+
+}  // namespace brodek

@@ -1,0 +1,126 @@
+#include "objects/widgets/LogroBox.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Filter.hpp"
+#include "objects/widgets/MenuArt.hpp"
+
+namespace brodek {
+
+namespace {
+
+std::shared_ptr<engine::Filter> dimmed(float saturation, float contrast, float brightness) {
+  auto f = std::make_shared<engine::ColorMatrixFilter>();
+  if (saturation != 0) f->adjustSaturation(saturation);
+  if (contrast != 0) f->adjustContrast(contrast);
+  if (brightness != 0) f->adjustBrightness(brightness);
+  return f;
+}
+
+// A picture stretched to the given box when the atlas has it.
+engine::Image& boxed(engine::Container& parent, Services& s, std::string_view prefix, float x, float y, float w,
+                     float h) {
+  auto& img = menu::addPicture(parent, s, prefix, x, y);
+  if (img.texture()) img.setWidth(w), img.setHeight(h);
+  img.touchable = false;
+  return img;
+}
+
+// An icon centred on the square whose top-left corner is (x, y).
+engine::Image& centredIcon(engine::Container& parent, Services& s, std::string_view prefix, float x, float y,
+                           float side) {
+  auto& img = menu::addPicture(parent, s, prefix);
+  const float w = img.width(), h = img.height();
+  const float scale = (w > side || h > side) ? side / std::max(w, h) : 1;
+  img.setScale(scale);
+  img.setPosition(x + (side - w * scale) / 2, y + (side - h * scale) / 2);
+  img.touchable = false;
+  return img;
+}
+
+}  // namespace
+
+LogroBox::LogroBox(Services& services, std::string logro, std::string tipo)
+    : s_(services), logro_(std::move(logro)), tipo_(std::move(tipo)) {
+  touchable = false;
+  addEventListener(
+      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
+  addEventListener(
+      engine::events::RemovedFromStage,
+      [this](engine::Event&) {
+        removeEventListeners();
+        removeChildren();
+      },
+      life());
+}
+
+void LogroBox::build() {
+  if (built_) return;
+  built_ = true;
+  if (logro_ == "Dedezuded") tipo_ = "Dedezuded";
+  if (tipo_ == "Dedezuded") {
+    buildEarnings();
+  } else if (tipo_ == "0") {
+    buildPopUpCard();
+  } else {
+    buildRow(tipo_ == "unchecked");
+  }
+}
+
+void LogroBox::buildEarnings() {
+  boxed(*this, s_, "box_reward", 0, 0, panelWidth, 60);
+  centredIcon(*this, s_, "ico_big_dedezuded", 8, 6, 48);
+  const auto amount = s_.config.getMoneyFromTotalPoints() * 2;
+  auto& text = menu::addText(*this, s_, panelWidth - 60, 60, std::to_string(amount) + " ZOVOZEVADO",
+                             menu::bitmapFormat(), 56, 0);
+  text.setName("rewardText");
+}
+
+void LogroBox::buildPopUpCard() {
+  Textos& t = s_.textos();
+  const UnlockableRow& row = t.desbloqueablesList->at(logro_);
+  // The header: tick, badge, title and description.
+  menu::addPicture(*this, s_, "ico_check", 0, 0).touchable = false;
+  menu::addPicture(*this, s_, "ico_logro", 14, 0).touchable = false;
+  menu::addText(*this, s_, 230, 10, t.LOGRO + " " + menu::upper(row.name), menu::pressStart(6.5f), 37, 4)
+      .setName("title");
+  menu::addText(*this, s_, 230, 24, row.description, menu::pressStart(6.5f, 0xFFEEDD), 37, 14).setName("description");
+  // The panel with what it gives.
+  constexpr float top = 40;
+  boxed(*this, s_, "box_reward", 0, top, panelWidth, 60);
+  boxed(*this, s_, "ico_bg_logro", 8, top + 6, 48, 48);
+  centredIcon(*this, s_, row.icon, 8, top + 6, 48);
+  menu::addText(*this, s_, panelWidth - 60, 60, row.reward, menu::bitmapFormat(), 56, top).setName("rewardText");
+}
+
+void LogroBox::buildRow(bool locked) {
+  Textos& t = s_.textos();
+  const UnlockableRow& row = t.desbloqueablesList->at(logro_);
+  auto& panel = boxed(*this, s_, "celda_ventana", 0, 0, panelWidth, panelHeight);
+  auto& square = boxed(*this, s_, "ico_bg_logro", 6, 6, 40, 40);
+  auto& icon = centredIcon(*this, s_, row.icon, 6, 6, 40);
+  auto& mark = menu::addPicture(*this, s_, "ico_logro", 0, 32);
+  mark.touchable = false;
+  menu::addText(*this, s_, 230, 10, t.LOGRO + " " + menu::upper(row.name), menu::pressStart(6.5f), 52, 5)
+      .setName("title");
+  menu::addText(*this, s_, 230, 24, row.description, menu::pressStart(6.5f, 0xFFEEDD), 52, 15).setName("description");
+  std::string line;
+  if (locked) {
+    line = "<font color='#888888'>" + t.PREMIO + ": </font>" + row.reward;
+  } else {
+    line = "<font color='#904204'>" + t.PREMIO + ": </font>" + row.reward;
+  }
+  auto& reward = menu::addText(*this, s_, 230, 10, line,
+                               menu::pressStart(locked ? 6.5f : 7, locked ? 0xAAAAAA : 0xFFFFFF), 52, 40);
+  reward.setMarkup(true);
+  reward.setName("rewardLine");
+  if (locked) {
+    panel.filter = dimmed(0, -0.06f, -0.5f);
+    square.filter = dimmed(-1, -0.06f, -0.5f);
+    icon.filter = dimmed(-0.8f, -0.06f, 0);
+    mark.filter = dimmed(-1, -0.06f, -0.4f);
+  }
+}
+
+}  // namespace brodek

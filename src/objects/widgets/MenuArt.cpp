@@ -1,0 +1,55 @@
+#include "objects/widgets/MenuArt.hpp"
+
+namespace brodek::menu {
+
+const engine::Texture* firstFrame(Services& s, std::string_view prefix) {
+  auto frames = s.assets.getAtlas().textures(prefix);
+  return frames.empty() ? nullptr : frames.front();
+}
+
+engine::Image& addPicture(engine::Container& parent, Services& s, std::string_view prefix, float x, float y) {
+  auto& image = parent.add<engine::Image>(firstFrame(s, prefix));
+  image.setName(std::string(prefix));
+  image.setPosition(x, y);
+  return image;
+}
+
+engine::TextFormat bitmapFormat(std::uint32_t color, engine::HAlign h, engine::VAlign v) {
+  return {.font = "brodekfont", .size = engine::TextFormat::nativeSize, .color = color, .hAlign = h, .vAlign = v};
+}
+
+engine::TextFormat pressStart(float size, std::uint32_t color, engine::HAlign h, engine::VAlign v) {
+  return {.font = "fontPressStart", .size = size, .color = color, .hAlign = h, .vAlign = v};
+}
+
+engine::TextField& addText(engine::Container& parent, Services& s, float w, float h, std::string text,
+                           engine::TextFormat format, float x, float y) {
+  auto& field = parent.add<engine::TextField>(s.assets.fonts(), w, h, std::move(text), std::move(format));
+  field.setPosition(x, y);
+  field.touchable = false;
+  return field;
+}
+
+engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h) {
+  auto& area = parent.add<engine::Quad>(w, h, 0x000000);
+  area.setPosition(x, y);
+  area.setAlpha(0);
+  return area;
+}
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 32);
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      auto d = static_cast<unsigned char>(out[i + 1]);
+      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i + 1] = static_cast<char>(d - 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace brodek::menu

@@ -1,0 +1,40 @@
+#pragma once
+
+// Small helpers shared by the menus' widgets: the first picture of a main-atlas prefix, text formats and a
+// transparent hit area that gives a widget its touch box even before its picture is drawn.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Services.hpp"
+#include "engine/Container.hpp"
+#include "engine/Image.hpp"
+#include "engine/TextField.hpp"
+
+namespace brodek::menu {
+
+// The first frame of the main atlas whose name begins with the prefix, or none.
+const engine::Texture* firstFrame(Services& s, std::string_view prefix);
+
+// A picture of the main atlas; an empty image when the atlas lacks it.
+engine::Image& addPicture(engine::Container& parent, Services& s, std::string_view prefix, float x = 0, float y = 0);
+
+engine::TextFormat bitmapFormat(std::uint32_t color = 0xFFFF88, engine::HAlign h = engine::HAlign::Center,
+                                engine::VAlign v = engine::VAlign::Center);
+engine::TextFormat pressStart(float size, std::uint32_t color = 0xFFFFFF, engine::HAlign h = engine::HAlign::Left,
+                              engine::VAlign v = engine::VAlign::Top);
+
+engine::TextField& addText(engine::Container& parent, Services& s, float w, float h, std::string text,
+                           engine::TextFormat format, float x = 0, float y = 0);
+
+// A fully transparent rectangle: it takes touches but draws nothing.
+engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h);
+
+// Capitals of a Spanish or English text (ASCII and the accented letters of Latin-1).
+std::string upper(std::string_view text);
+
+// The touch position in menu units (stage units halved).
+inline engine::Point menuPoint(const engine::Touch& t) { return {t.global.x / 2, t.global.y / 2}; }
+
+}  // namespace brodek::menu

@@ -1,0 +1,59 @@
+#include "screens/menus/HallOfFame.hpp"
+
+#include "core/ScreenChange.hpp"
+#include "objects/widgets/MenuArt.hpp"
+
+namespace brodek {
+
+void HallOfFame::createMenuArt() {
+  GameConfig& c = s_.config;
+  Textos& t = s_.textos();
+  auto& window = menu::addPicture(*this, s_, "info_window");
+  window.scaleX = -1;
+  window.x = window.width();
+  window.touchable = false;
+  const auto skinId = GameConfig::skinList[static_cast<std::size_t>(c.currentSkin)];
+  std::string skin(skinId);
+  skin[0] = static_cast<char>(skin[0] - 'A' + 'a');
+  const bool wide = skin == "skinKen" || skin == "skinKing" || skin == "skinBatBrodek";
+  auto& logo = menu::addPicture(*this, s_, "logo", -40 + (wide ? 3.0f : 0), 2);
+  logo.setScale(0.94f);
+  logo.setAlpha(0.8f);
+  logo.touchable = false;
+  const SkinRecord& record = s_.textos().skinNamed(skinId);
+  auto frames = s_.assets.getAtlasByName(record.atlas).textures(skin + "_brodek_soryuken_");
+  auto& figure = add<engine::Image>(frames.size() > 2 ? frames[2] : (frames.empty() ? nullptr : frames.front()));
+  figure.setPosition(wide ? -5.0f : 0, 40);
+  figure.touchable = false;
+
+  auto row = [&](int i, const std::string& label, const std::string& value) {
+    const float y = 18 + 24 * static_cast<float>(i);
+    menu::addText(*this, s_, 180, 9, label, menu::pressStart(6, 0xEAD91C), 192, y);
+    menu::addText(*this, s_, 180, 12, value, menu::pressStart(9, 0xFFEEDD), 192, y + 9);
+  };
+  row(0, t.TU_MAXIMO_PUNTUACION, c.record > 0 ? GameConfig::getPuntuacionParseada(c.record) + ".000" : "-");
+  row(1, t.TU_MAXIMO_ROUND, c.recordMaestria > 0 ? "ROUND " + std::to_string(c.recordMaestria) : "-");
+  row(2, t.TU_MAXIMO_COMBO, c.comboRecord > 0 ? std::to_string(c.comboRecord) + " " + t.GOLPES : "-");
+  row(3, t.TUS_LOGROS, std::to_string(c.unlockedAchievements()) + "/" + std::to_string(c.totalAchievements()));
+
+  auto& share = menu::addText(*this, s_, 180, 40, GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL,
+                              menu::pressStart(6, 0xFFFFFF, engine::HAlign::Center, engine::VAlign::Center), 192, 116);
+  share.setMarkup(true);
+  shareButton = addChild(std::make_shared<Boton>(s_, "L", t.VER_PROEZAS, ""));
+  shareButton->setPosition(107, 176);
+  shareButton->touchable = GameConfig::socialFeatures;
+  backButton = &addBackButton();
+}
+
+void HallOfFame::isPressed(engine::Event& event) {
+  using engine::TouchPhase;
+  if (touchOn(event, backButton, TouchPhase::Began)) {
+    s_.config.store();
+    requestScreenChange(*this, ScreenTarget::Menu);
+    return;
+  }
+  if (touchOn(event, shareButton, TouchPhase::Began)) shareButton->activar();
+  if (touchOn(event, shareButton, TouchPhase::Ended)) s_.framework.platform().openUrl(hashtagSearch);
+}
+
+}  // namespace brodek
