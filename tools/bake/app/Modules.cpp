@@ -4,7 +4,7 @@
 #include "Stages.hpp"
 #include "fonts/Fonts.hpp"
 #include "hero/Hero.hpp"
-#if __has_include("fight/Fight.hpp")
+#if __has_include("fight/Fight.hpp") && !defined(BAKE_NO_MODULE_FOLDERS)
 #include "fight/Fight.hpp"
 #define BAKE_FIGHT 1
 #endif

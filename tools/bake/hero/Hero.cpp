@@ -413,12 +413,17 @@ Frame HeroArt::superFaceLettering() const {
 }
 
 Frame HeroArt::thumbnail(const std::string& skinId) const {
+  // The head over the costume's shoulders, so that costumes with the same head still differ in a cell.
   const Costume c = costume(skinId);
+  const auto& spec = costumes_.at(skinId);
   Raster r(30, 30, 0, 0);
   Figure f;
-  const auto& spec = costumes_.at(skinId);
-  const double k = spec.value("thumbScale", 0.21);
-  fighter_->head(f, affine({15, 18}, 0, k), "smug", c);
+  const auto torso = c.parts.count("torso") ? c.parts.at("torso") : std::string("torso");
+  const std::string shoulders = spec.value("bust", lib_.part(torso, [](Pt p) { return p; }).material);
+  const Map bust = affine({-3, 6}, 0, 0.24);
+  lib_.add(f, "bust.shirt", bust, opt(false, shoulders));
+  if (!c.parts.count("tie") || !c.parts.at("tie").empty()) lib_.add(f, "bust.tie", bust);
+  fighter_->head(f, affine({15, 18}, 0, spec.value("thumbScale", 0.15)), "smug", c);
   paint(r, f, mats_, c.materials);
   return wholeFrame("skin_cuadro_" + skinId, r);
 }
