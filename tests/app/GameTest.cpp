@@ -142,8 +142,10 @@ TEST_F(GameTest, LeavingTheAppMutesSavesAndPausesOnlyAFightInPlay) {
   EXPECT_DOUBLE_EQ(app->audio().volumenActual, 0.5);
 
   config().stageNum = 0;
+  config().skipDialogue = true;  // straight into the round: a fight showing its talk is not in play
   send(*game().mainMenu, ScreenTarget::Next);
   ASSERT_NE(game().InGameScreen, nullptr);
+  for (int i = 0; i < 200 && game().InGameScreen->countInVisible(); ++i) app->step();  // past the count-in
   app->audio().setMusicVolumeTo(0.3);  // a match-end fade
   app->onDeactivate();
   EXPECT_TRUE(game().InGameScreen->pause);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/story/Dialogues.hpp"
 #include "screens/fight/InGame.hpp"
 
 namespace brodek {
@@ -214,29 +215,17 @@ void FightLinks::hideTransformHint() {
 }
 
 std::shared_ptr<Dialogues> FightLinks::makeDialogues(InGame& screen) {
-  // Until the talks can be shown, the fight goes on as the end of each talk would take it: the opening talk starts
-  // the round, a decided match's talk asks for what follows it.
-  GameConfig& c = s_.config;
-  const bool decided = c.roundWins > 1 || c.roundLoses > 1;
-  s_.clock().delayCall(
-      decided ? 1.5 : 0.05,
-      [this, &screen, &c] {
-        if (fight_.goScene && screen.stageKey() == "br0dek_intro") {
-          // The clone's arrival talk ends as a won one: the stage is built again with its scene going on.
-          screen.requestScreenChange(ScreenTarget::Next);
-        } else if (c.roundWins > 1) {
-          screen.requestScreenChange(c.stageNum >= kFinalStage ? ScreenTarget::Win : ScreenTarget::Next);
-        } else if (c.roundLoses > 1) {
-          screen.requestScreenChange(ScreenTarget::Lose);
-        } else {
-          if (screen.stageKey() == "br0dek") fight_.goScene = SceneKey::Br0dekTransformacionDespues;
-          screen.startFight();
-        }
-      },
-      screen.life());
-  return nullptr;
+  auto talk = std::make_shared<Dialogues>(s_, fight_);
+  screen.addChild(talk);
+  // The panel spans the visible view, whose left edge lies 192 units left of the head-up display's centre.
+  talk->x = static_cast<float>(roundHalfUp((hud_ ? hud_->x : 192.0) - 192));
+  return talk;
 }
-bool FightLinks::dialoguesVisible() const { return false; }
-void FightLinks::forceDialogueStart() {}
+bool FightLinks::dialoguesVisible() const {
+  return fight_.dialogues && fight_.dialogues->stage() && fight_.dialogues->visible;
+}
+void FightLinks::forceDialogueStart() {
+  if (fight_.dialogues) fight_.dialogues->prepareForcedStart();
+}
 
 }  // namespace brodek

@@ -1,9 +1,98 @@
 #include "screens/story/Escena.hpp"
 
+#include <algorithm>
+
 #include "core/ScreenChange.hpp"
-#include "engine/Image.hpp"
+#include "engine/Filter.hpp"
+#include "engine/Utf8.hpp"
+#include "objects/story/Dialogues.hpp"
+#include "objects/story/ZevorarMail.hpp"
 
 namespace brodek {
+
+namespace {
+
+constexpr std::uint32_t kNarrationColour = 0xE5C116;
+constexpr std::uint32_t kHintColour = 0xFFFF88;
+constexpr std::uint32_t kLineColour = 0x444444;
+constexpr int kRetryPage = 2;
+constexpr int kGameOverPage = 3;
+
+std::string lowerFirst(std::string_view id) {
+  std::string out(id);
+  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+  return out;
+}
+
+engine::TextFormat pressStart(float size, std::uint32_t colour, engine::HAlign align = engine::HAlign::Left) {
+  return {.font = "fontPressStart", .size = size, .color = colour, .hAlign = align, .vAlign = engine::VAlign::Top};
+}
+
+engine::TextFormat brodekFont() {
+  return {.font = "brodekfont",
+          .size = engine::TextFormat::nativeSize,
+          .color = kHintColour,
+          .hAlign = engine::HAlign::Center,
+          .vAlign = engine::VAlign::Top};
+}
+
+// The offer's two buttons: a raised plate with its caption, lit while a touch rests on it; it acts when the touch
+// that began on it ends. The retry button carries a play mark on its left.
+class OfferButton : public engine::Container {
+ public:
+  OfferButton(const engine::FontLibrary& fonts, const std::string& caption, bool playMark, std::function<void()> act)
+      : act_(std::move(act)) {
+    constexpr float w = 112, h = 26;
+    auto& shade = add<engine::Quad>(w, h, 0x2A1608);
+    shade.setPosition(-w / 2 + 2, -h / 2 + 3);
+    auto& rim = add<engine::Quad>(w, h, 0xFFE9A8);
+    rim.setPosition(-w / 2, -h / 2);
+    face_ = &add<engine::Quad>(w - 4, h - 4, 0xC8462B);
+    face_->setPosition(-w / 2 + 2, -h / 2 + 2);
+    auto& shine = add<engine::Quad>(w - 8, 4, 0xE87A52);
+    shine.setPosition(-w / 2 + 4, -h / 2 + 4);
+    float textLeft = -w / 2 + 4;
+    if (playMark) {
+      auto& disc = add<engine::Circle>(8, 0xFFE9A8);
+      disc.setPosition(-w / 2 + 14, 0);
+      auto& mark = add<engine::TextField>(fonts, 16, 16, ">", pressStart(8, 0xC8462B, engine::HAlign::Center));
+      mark.setPosition(-w / 2 + 7, -4);
+      mark.touchable = false;
+      textLeft += 20;
+    }
+    auto& text = add<engine::TextField>(fonts, w / 2 - textLeft - 4, h, caption,
+                                        pressStart(7, 0xFFFFFF, engine::HAlign::Center));
+    text.format();
+    auto format = text.format();
+    format.vAlign = engine::VAlign::Center;
+    text.setFormat(format);
+    text.setPosition(textLeft, -h / 2);
+    text.touchable = false;
+    addEventListener(
+        engine::events::Touch,
+        [this](engine::Event& event) {
+          if (event.touch(*this, engine::TouchPhase::Began)) face_->color = 0xF06A3C;  // lights up
+          if (event.touch(*this, engine::TouchPhase::Ended)) {
+            face_->color = 0xC8462B;
+            act_();
+          }
+        },
+        life());
+  }
+
+ private:
+  engine::Quad* face_ = nullptr;
+  std::function<void()> act_;
+};
+
+}  // namespace
+
+std::string scoreLine(const GameConfig& config) {
+  const Textos& t = config.texts.textos;
+  std::string line = t.PUNTUACION + ": " + GameConfig::getPuntuacionParseada(config.totalPoints) + ".000";
+  if (config.totalPoints >= config.record) line += "\n" + t.NUEVO_RECORD;
+  return line;
+}
 
 Escena::Escena(Services& services, SceneKind kind) : s_(services), kind_(kind) {
   setName("escena");
@@ -11,60 +100,403 @@ Escena::Escena(Services& services, SceneKind kind) : s_(services), kind_(kind) {
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
 }
 
-std::vector<std::string> Escena::pages() const {
-  const Textos& t = s_.config.texts.textos;
-  switch (kind_) {
-    case SceneKind::Intro:
-      return {t.NARRADOR_INTRO_1, t.NARRADOR_INTRO_2};
-    case SceneKind::Win:
-      return {t.END_WIN1, t.END_WIN2, t.END_WIN3, t.END_WIN4};
-    case SceneKind::Lose:
-      return {t.NARRADOR_LOSE1, t.NARRADOR_LOSE2};
-  }
-  return {};
+engine::TextField& Escena::addText(float w, float h, float px, float py, std::string text, engine::TextFormat format) {
+  auto& field = add<engine::TextField>(s_.assets.fonts(), w, h, std::move(text), format);
+  field.setPosition(px, py);
+  field.touchable = false;
+  return field;
 }
 
 void Escena::build() {
+  if (built_) return;
+  built_ = true;
+  sceneProgress = cutreTimer = 0;
+  numLetra = 0;
+  numDialogo = 1;
+  txt.clear();
   s_.audio.setMusic("");
   setScale(2);
-  auto& backdrop = add<engine::Quad>(GameConfig::gameWidth, GameConfig::gameHeight, 0x1d0f24);
-  backdrop.setName("tocaParaContinuar");
-  engine::TextFormat format{.size = 8, .hAlign = engine::HAlign::Left, .vAlign = engine::VAlign::Top};
-  narration_ = &add<engine::TextField>(s_.assets.fonts(), 340, 180, pages().front(), format);
-  narration_->setPosition(22, 22);
-  narration_->touchable = false;
-  backdrop.addEventListener(
-      engine::events::Touch,
-      [this, &backdrop](engine::Event& event) {
-        if (event.touch(backdrop, engine::TouchPhase::Ended)) nextPage();
-      },
-      backdrop.life());
-}
 
-void Escena::nextPage() {
-  auto all = pages();
-  if (++page_ < all.size()) {
-    narration_->setText(all[page_]);
-    return;
-  }
-  GameConfig& c = s_.config;
+  background = &add<engine::Quad>(400, 600, 0x050606);
+  background->touchable = false;
   switch (kind_) {
     case SceneKind::Intro:
-      c.stageNum = 0;  // what the trophy mail after the intro does
-      return requestScreenChange(*this, ScreenTarget::Next);
-    case SceneKind::Win:
-      c.popUpList.push_back({.textoTitulo = c.textos().HAS_CONSEGUIDO, .reward = "Dedezuded"});
-      return requestScreenChange(*this, ScreenTarget::Menu);
+      buildIntro();
+      break;
     case SceneKind::Lose:
-      if (c.reintentos > 0) {
-        // The run's one retry, taken at once.
-        s_.audio.setMusic("");
-        --c.reintentos;
-        c.totalPoints = c.lastStageScore;
-        return requestScreenChange(*this, ScreenTarget::Retry);
-      }
-      return requestScreenChange(*this, ScreenTarget::Menu);
+      buildLose();
+      break;
+    case SceneKind::Win:
+      buildWin();
+      break;
   }
+
+  auto lineFormat = pressStart(6.8f, kLineColour);
+  lineFormat.kerning = false;
+  textoDialogo = &addText(225, 100, 30, 158, "", lineFormat);
+  const Textos& t = s_.textos();
+  switch (kind_) {
+    case SceneKind::Intro:
+      menuText1 = &addText(344, 150, 20, 165, t.NARRADOR_INTRO_1, pressStart(8, kNarrationColour));
+      break;
+    case SceneKind::Lose:
+      menuText1 = &addText(344, 150, 20, 95, t.NARRADOR_LOSE1, pressStart(8, 0xFFFFFF, engine::HAlign::Center));
+      break;
+    case SceneKind::Win:
+      menuText1 = &addText(344, 150, 20, 180, t.END_WIN1, pressStart(8, kNarrationColour, engine::HAlign::Center));
+      break;
+  }
+  textoBoton = &addText(384, 100, 0, 10, t.TOCA_PARA_CONTINUAR, pressStart(6, kHintColour, engine::HAlign::Center));
+  textoBoton->visible = false;
+
+  const bool win = kind_ == SceneKind::Win;
+  cuadradacoNegro = &add<engine::Quad>(400, 600, win ? 0xFFE8EE : 0x111111);
+  cuadradacoNegro->setAlpha(kind_ == SceneKind::Intro ? 0 : 1);
+  if (win) cuadradacoNegro->blendMode = engine::BlendMode::Add;
+  cuadradacoNegro->addEventListener(
+      engine::events::Touch,
+      [this](engine::Event& event) {
+        if (event.touch(*cuadradacoNegro, engine::TouchPhase::Ended)) turnPage();
+      },
+      cuadradacoNegro->life());
+
+  addEventListener(
+      engine::events::EnterFrame, [this](engine::Event&) { step(); }, life());
+}
+
+void Escena::buildIntro() {
+  sceneImg0 = &add<engine::Image>(&s_.assets.getTexture("Intro0"));
+  sceneImg0->y = -70;
+  sceneImg1 = &add<engine::Image>(&s_.assets.getTexture("Intro1"));
+  sceneImg1->visible = false;
+  bocadillo = &add<engine::Clip>(s_.assets.getAtlas().textures("bocadillo"));
+  bocadillo->scaleX = -1;
+  bocadillo->setPosition(20 + bocadillo->width(), 131);
+  bocadillo->visible = false;
+}
+
+void Escena::buildLose() {
+  sceneImg0 = &add<engine::Image>(&s_.assets.getTexture("LoseImg"));
+  sceneImg0->setPosition(-80, 0);
+  confetti2 = &add<engine::Clip>(s_.assets.getAtlas().textures("confetti2"));
+  confetti1 = &add<engine::Clip>(s_.assets.getAtlas().textures("confetti1"));
+  setChildIndex(background, numChildren() - 1);
+  background->setAlpha(0.6f);
+}
+
+void Escena::buildWin() {
+  GameConfig& c = s_.config;
+  sceneImg0 = &add<engine::Image>(&s_.assets.getTexture("WinImg"));
+  sceneImg0->visible = false;
+  const std::string skin(c.currentSkinId());
+  const auto& atlas = s_.assets.getAtlasByName(c.texts.skins.skinNamed(skin).atlas);
+  jeto = &add<engine::Clip>(atlas.textures(lowerFirst(skin) + "_cara_ok"));
+  jeto->setPosition(46, 103);
+  auto grey = std::make_shared<engine::ColorMatrixFilter>();
+  grey->adjustSaturation(-1);
+  jeto->filter = grey;
+  newspaper = &add<engine::Image>(&s_.assets.getTexture(c.language == "LangES" ? "NewsImg" : "NewsImgENG"));
+  confetti2 = &add<engine::Clip>(s_.assets.getAtlas().textures("confetti2"));
+  confetti1 = &add<engine::Clip>(s_.assets.getAtlas().textures("confetti1"));
+  setChildIndex(background, numChildren() - 1);
+  background->y = 170;
+}
+
+void Escena::step() {
+  switch (kind_) {
+    case SceneKind::Intro:
+      return introStep();
+    case SceneKind::Lose:
+      return loseStep();
+    case SceneKind::Win:
+      return winStep();
+  }
+}
+
+void Escena::introStep() {
+  if (sceneImg0->y < -1) {
+    sceneImg0->y += 0.5f;
+  } else if (sceneImg0->y < -0.2f) {
+    sceneImg0->y += 0.2f;
+    if (sceneProgress == 0) textoBoton->visible = true;
+  } else {
+    sceneImg0->y = 0;
+  }
+  if (sceneProgress == 1) {
+    if (cutreTimer > 50)
+      textoBoton->visible = true;
+    else
+      ++cutreTimer;
+  }
+  if (sceneProgress >= 2 && sceneProgress <= 7) typeIntroLine();
+}
+
+void Escena::typeIntroLine() {
+  const IntroRecord& r = *s_.textos().textosIntro;
+  static constexpr std::string IntroRecord::*lines[] = {
+      &IntroRecord::fraseIntro1, &IntroRecord::fraseIntro2, &IntroRecord::fraseIntro3, &IntroRecord::fraseIntro4,
+      &IntroRecord::fraseIntro5, &IntroRecord::fraseIntro6, &IntroRecord::fraseIntro7};
+  const std::string& line = r.*lines[std::clamp(numDialogo, 1, 7) - 1];
+  if (engine::utf8::length(txt) < engine::utf8::length(line)) {
+    txt = typedLine(line, numLetra);
+    ++numLetra;
+    textoDialogo->setText(txt);
+    textoBoton->visible = false;
+  } else {
+    textoBoton->visible = true;
+  }
+}
+
+void Escena::loseStep() {
+  for (auto [clip, speed] : {std::pair{confetti1, 0.6f}, std::pair{confetti2, 0.4f}}) {
+    if (clip->y < 0)
+      clip->y += speed;
+    else
+      clip->y = -286;
+  }
+  if (sceneImg0->y > -65)
+    sceneImg0->y -= 0.2f;
+  else
+    textoBoton->visible = true;
+  if (sceneProgress == 1) {
+    if (cutreTimer > 50)
+      textoBoton->visible = true;
+    else
+      ++cutreTimer;
+  }
+  if (sceneProgress >= 2) {
+    if (background->alpha() < 0.93f) background->setAlpha(std::min(0.93f, background->alpha() + 0.01f));
+  } else {
+    cuadradacoNegro->setAlpha(cuadradacoNegro->alpha() - 0.02f);
+  }
+}
+
+void Escena::winStep() {
+  confetti1->y += 1.5f;
+  confetti2->y += 1;
+  auto rise = [this](float by) {
+    newspaper->y -= by;
+    jeto->y -= by;
+  };
+  if (newspaper->y > -50) {
+    rise(0.4f);
+  } else {
+    textoBoton->visible = true;
+    if (newspaper->y > -60) rise(0.08f);
+  }
+  if (sceneProgress == 1) {
+    if (newspaper->y > -163) {
+      rise(1.4f);
+      textoBoton->visible = false;
+    } else {
+      if (newspaper->y > -173) rise(0.08f);
+      textoBoton->visible = true;
+    }
+    if (cutreTimer > 50)
+      textoBoton->visible = true;
+    else
+      ++cutreTimer;
+  }
+  if (sceneProgress >= 2 && sceneImg0->y > -140) {
+    sceneImg0->setAlpha(sceneImg0->alpha() + (sceneProgress >= 3 ? 0.09f : 0.03f));
+    sceneImg0->y -= 0.5f;
+  }
+  if (sceneProgress >= 3) {
+    if (background->alpha() < 0.93f) background->setAlpha(std::min(0.93f, background->alpha() + 0.01f));
+  } else {
+    cuadradacoNegro->setAlpha(cuadradacoNegro->alpha() - 0.02f);
+  }
+}
+
+void Escena::turnPage() {
+  switch (kind_) {
+    case SceneKind::Intro:
+      introTap();
+      break;
+    case SceneKind::Lose:
+      loseTap();
+      break;
+    case SceneKind::Win:
+      winTap();
+      break;
+  }
+}
+
+void Escena::introTap() {
+  const Textos& t = s_.textos();
+  switch (sceneProgress) {
+    case 0:
+      menuText1->setText(t.NARRADOR_INTRO_2);
+      textoBoton->visible = false;
+      sceneImg0->y = 0;
+      break;
+    case 1:
+      s_.audio.playHeroSound("vantor");
+      menuText1->setText("");
+      menuText1->visible = false;
+      sceneImg1->visible = bocadillo->visible = true;
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      ++numDialogo;
+      txt.clear();
+      numLetra = 0;
+      break;
+    case 6:
+      if (s_.textos().textosIntro->takeCostumeLine(s_.config.currentSkinId())) {
+        numDialogo = 6;
+        txt.clear();
+        numLetra = 0;
+        break;
+      }
+      ++sceneProgress;  // no line of the costume's own: the letter comes at once
+      [[fallthrough]];
+    case 7:
+      sceneImg1->visible = bocadillo->visible = textoBoton->visible = textoDialogo->visible = false;
+      addChild(std::make_shared<ZevorarMail>(s_));
+      break;
+    default:
+      return;  // the letter lies on top and takes the taps
+  }
+  ++sceneProgress;
+}
+
+void Escena::loseTap() {
+  switch (sceneProgress) {
+    case 0:
+      menuText1->setText(s_.textos().NARRADOR_LOSE2);
+      break;
+    case 1:
+      if (s_.config.reintentos > 0 || GameConfig::testeando) {
+        openRetryOffer();
+      } else {
+        gameOver();
+      }
+      break;
+    case kRetryPage:
+      return;  // the offer's buttons answer
+    default:
+      sceneImg0->visible = textoBoton->visible = textoDialogo->visible = false;
+      requestScreenChange(*this, ScreenTarget::Menu);
+      return;
+  }
+  ++sceneProgress;
+}
+
+void Escena::openRetryOffer() {
+  cuadradacoNegro->touchable = false;
+  textoBoton->visible = false;
+  textoBoton->setText("");
+  menuText1->setText("");
+  textoDialogo->setText("");
+  const Textos& t = s_.textos();
+  retryOffer = &add<engine::Container>();
+  auto& splash = retryOffer->add<engine::Clip>(s_.assets.getAtlas().textures("kapow02"));
+  splash.setPosition(87, 40);
+  splash.setAlpha(0.4f);
+  splash.touchable = false;
+  auto& title = retryOffer->add<engine::TextField>(s_.assets.fonts(), 344, 60, t.UN_REINTENTO_DISPONIBLE, brodekFont());
+  title.setPosition(20, 75);
+  title.touchable = false;
+  auto& question = retryOffer->add<engine::TextField>(s_.assets.fonts(), 344, 60, t.QUIERES_REINTENTAR,
+                                                      pressStart(6.8f, 0xFFFFFF, engine::HAlign::Center));
+  question.setPosition(20, 95);
+  question.touchable = false;
+  auto& retryBtn = retryOffer->add<OfferButton>(s_.assets.fonts(), t.REINTENTAR, true, [this] { retry(); });
+  retryBtn.setPosition(280, 182);
+  retryBtn.setName("reintentar");
+  auto& cancelBtn = retryOffer->add<OfferButton>(s_.assets.fonts(), t.CANCELAR, false, [this] { cancelRetry(); });
+  cancelBtn.setPosition(105, 182);
+  cancelBtn.setName("cancelar");
+  retryButton = &retryBtn;
+  cancelButton = &cancelBtn;
+}
+
+void Escena::retry() {
+  if (sceneProgress != kRetryPage) return;
+  GameConfig& c = s_.config;
+  s_.audio.setMusic("");
+  --c.reintentos;
+  c.totalPoints = c.lastStageScore;
+  requestScreenChange(*this, ScreenTarget::Retry);
+}
+
+void Escena::cancelRetry() {
+  if (sceneProgress != kRetryPage) return;
+  --s_.config.reintentos;
+  sceneProgress = kGameOverPage;
+  // The offer goes once its button's touch has been handled.
+  auto offer = retryOffer;
+  retryOffer = nullptr;
+  retryButton = cancelButton = nullptr;
+  offer->visible = false;
+  s_.clock().delayCall(
+      0, [this, offer] { removeChild(offer); }, life());
+  gameOver();
+}
+
+void Escena::queueEarnings() {
+  GameConfig& c = s_.config;
+  c.popUpList.push_back({.textoTitulo = c.textos().HAS_CONSEGUIDO, .reward = "Dedezuded"});
+}
+
+void Escena::showScore(float px, float py) {
+  textoDialogo->setFormat(pressStart(8, kNarrationColour, engine::HAlign::Center));
+  textoDialogo->setPosition(px, py);
+  textoDialogo->setText(scoreLine(s_.config));
+  textoDialogo->visible = true;
+}
+
+void Escena::gameOver() {
+  queueEarnings();
+  sceneProgress = kGameOverPage;
+  cuadradacoNegro->touchable = true;
+  menuText1->setFormat(brodekFont());
+  menuText1->setText("\nGAME OVER");
+  showScore(80, 132);
+  s_.audio.playEffect("game_overSound");
+}
+
+void Escena::winTap() {
+  const Textos& t = s_.textos();
+  switch (sceneProgress) {
+    case 0:
+      queueEarnings();
+      menuText1->setText(t.END_WIN2);
+      textoBoton->visible = false;
+      break;
+    case 1:
+      menuText1->setText(t.END_WIN3);
+      sceneImg0->visible = true;
+      sceneImg0->setAlpha(0);
+      setChildIndex(sceneImg0, childIndex(background) - 1);
+      break;
+    case 2:
+      menuText1->setText(t.END_WIN4);
+      menuText1->y = 100;
+      background->y = 0;
+      background->setAlpha(0);
+      break;
+    case 3:
+      menuText1->setFormat(brodekFont());
+      menuText1->setText("\n" + t.CONGRATULATIONS);
+      menuText1->y = 80;
+      s_.audio.playEffect("grande_brodekSound");
+      showScore(80, 112);
+      shareText = &addText(275, 50, 53, 195, GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL,
+                           pressStart(6, 0xAE9053, engine::HAlign::Center));
+      shareText->setMarkup(true);
+      break;
+    case 4:
+      sceneImg0->visible = textoBoton->visible = textoDialogo->visible = false;
+      requestScreenChange(*this, ScreenTarget::Menu);
+      return;
+    default:
+      return;
+  }
+  ++sceneProgress;
 }
 
 }  // namespace brodek

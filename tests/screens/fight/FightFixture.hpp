@@ -12,6 +12,7 @@
 #include "Startup.hpp"
 #include "app/FakePlatform.hpp"
 #include "core/ScreenChange.hpp"
+#include "objects/story/Dialogues.hpp"
 #include "screens/fight/InGame.hpp"
 
 namespace brodek::testing {
@@ -96,6 +97,11 @@ struct FightFixture : ::testing::Test {
       step();
     }
     return done();
+  }
+  // Turns the open talk's line once it has been typed, as a player's tap would.
+  void turnTalk() {
+    Dialogues* talk = fight().dialogues.get();
+    if (talk && talk->stage() && talk->textoBoton && talk->textoBoton->visible && talk->botonaco->y == 0) talk->tap();
   }
   void press(int code) { app->keyDown(code); }
   void release(int code) { app->keyUp(code); }

@@ -17,7 +17,12 @@ TEST_F(Rounds, APunchThatEmptiesTheBarWinsTheRoundAndTheNextOneFollows) {
   EXPECT_EQ(config().roundWins, 2);
   EXPECT_GT(config().totalPoints, points);
   InGame* first = &screen();
-  ASSERT_TRUE(stepUntil([&] { return game().InGameScreen != first && game().InGameScreen; }, 7));
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        turnTalk();
+        return game().InGameScreen != first && game().InGameScreen;
+      },
+      30));
 }
 
 // A round lost: the opponent's hit empties the hero's bar, he is launched away and stays down.

@@ -44,7 +44,12 @@ TEST_F(Scenes, TheClonesArrivalPlaysThroughToTheClonesStageByKeyboard) {
   config().unlockedTransform = false;
   startFight(5);
   InGame* first = &screen();
-  ASSERT_TRUE(stepUntil([&] { return game().InGameScreen && game().InGameScreen != first; }, 12));
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        turnTalk();
+        return game().InGameScreen && game().InGameScreen != first;
+      },
+      30));
   ASSERT_TRUE(stepUntil([&] { return fight().goScene == SceneKey::Br0dekIntroTransformacion2; }, 5));
   EXPECT_TRUE(config().unlockedTransform);
   EXPECT_EQ(hero().superPoints, 100);
