@@ -42,12 +42,13 @@ std::filesystem::path saveFolder() {
     std::filesystem::create_directories(dir);
     return dir;
   }
-  if (char* path = SDL_GetPrefPath("brodek", "BrodekVantorZoderiv")) {
+  // No organisation folder: the record lives in brodek/ of the user's data folder ($XDG_DATA_HOME on Linux).
+  if (char* path = SDL_GetPrefPath("", "brodek")) {
     std::filesystem::path p(path);
     SDL_free(path);
     return p;
   }
-  auto p = std::filesystem::temp_directory_path() / "BrodekVantorZoderiv";
+  auto p = std::filesystem::temp_directory_path() / "brodek";
   std::filesystem::create_directories(p);
   return p;
 }

@@ -2,7 +2,6 @@
 // start 50 ms in without a seam, voices and hits whose attack waits behind the 50 ms they are started at, and
 // long effects that still have body where the menus start them late.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
@@ -16,29 +15,12 @@
 
 namespace {
 
-// The decoder is the system's libvorbisfile, opened at run time so that this check needs no link of its own.
-class Vorbisfile {
- public:
-  Vorbisfile() {
-    handle_ = dlopen("libvorbisfile.so.3", RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) return;
-    open = reinterpret_cast<decltype(open)>(dlsym(handle_, "ov_open_callbacks"));
-    info = reinterpret_cast<decltype(info)>(dlsym(handle_, "ov_info"));
-    readFloat = reinterpret_cast<decltype(readFloat)>(dlsym(handle_, "ov_read_float"));
-    clear = reinterpret_cast<decltype(clear)>(dlsym(handle_, "ov_clear"));
-  }
-  ~Vorbisfile() {
-    if (handle_) dlclose(handle_);
-  }
-  bool ready() const { return open && info && readFloat && clear; }
-
-  decltype(&ov_open_callbacks) open = nullptr;
-  decltype(&ov_info) info = nullptr;
-  decltype(&ov_read_float) readFloat = nullptr;
-  decltype(&ov_clear) clear = nullptr;
-
- private:
-  void* handle_ = nullptr;
+// The system's libvorbisfile, the decoder that the game itself links.
+struct Vorbisfile {
+  decltype(&ov_open_callbacks) open = &ov_open_callbacks;
+  decltype(&ov_info) info = &ov_info;
+  decltype(&ov_read_float) readFloat = &ov_read_float;
+  decltype(&ov_clear) clear = &ov_clear;
 };
 
 struct Decoded {
@@ -196,7 +178,6 @@ class PackagedSounds : public testing::Test {
 engine::EmbeddedAssets* PackagedSounds::assets_ = nullptr;
 
 TEST_F(PackagedSounds, EveryNamedSoundDecodesAtTheMixerRateWithoutClipping) {
-  ASSERT_TRUE(ov_.ready()) << "libvorbisfile.so.3 could not be opened";
   struct Family {
     const std::vector<std::string>* names;
     int channels;
@@ -218,7 +199,6 @@ TEST_F(PackagedSounds, EveryNamedSoundDecodesAtTheMixerRateWithoutClipping) {
 }
 
 TEST_F(PackagedSounds, MusicLoopsFromItsStartOffsetWithoutASeam) {
-  ASSERT_TRUE(ov_.ready());
   constexpr double offset = 0.05;
   for (const std::string& name : musicNames()) {
     SCOPED_TRACE(name);
@@ -239,7 +219,6 @@ TEST_F(PackagedSounds, MusicLoopsFromItsStartOffsetWithoutASeam) {
 }
 
 TEST_F(PackagedSounds, SoundsStartedLateKeepTheirAttackAndBodyBehindTheOffset) {
-  ASSERT_TRUE(ov_.ready());
   struct Late {
     std::string name;
     double offset;
