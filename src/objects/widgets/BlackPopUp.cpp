@@ -42,7 +42,10 @@ void BlackPopUp::build() {
   }
   auto& back = menu::addPicture(*this, s_, "back_button", 357, 0);
   back.setName("backButton");
-  if (!back.texture()) menu::addHitArea(*this, 357, 0, 27, 27).setName("backButton");
+  if (!back.texture()) {
+    back.setName("backButtonArt");
+    menu::addHitArea(*this, 357, 0, 27, 27).setName("backButton");
+  }
   backButton = &back;
   addEventListener(
       engine::events::Touch,

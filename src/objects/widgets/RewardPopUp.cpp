@@ -54,6 +54,7 @@ void RewardPopUp::buildEntry() {
   rewardArt->setPosition(std::round(8 + 192 - rewardArt->width() / 2), 40);
   rewardArt->visible = false;
   auto ok = std::make_shared<Boton>(s_, "S", "OK", "center");
+  ok->setName("botonOk");
   ok->setPosition(192, 173);
   botonOk = addChild(ok);
   botonOk->visible = false;

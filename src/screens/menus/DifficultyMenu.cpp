@@ -12,9 +12,11 @@ void DifficultyMenu::createMenuArt() {
   menu::addText(*this, s_, 265, 30, t.SELECCIONA_DIFICULTAD, menu::bitmapFormat(0xFFFF88, engine::HAlign::Right), 40,
                 36);
   difficulty1 = addChild(std::make_shared<Boton>(s_, "L", t.DIFICULTAD_HUMILDAD, "right"));
+  difficulty1->setName("difficulty1");
   difficulty1->setPosition(58, 84);
   difficulty1->activar();
   difficulty2 = addChild(std::make_shared<Boton>(s_, "L", t.DIFICULTAD_PUTO_AMO, "right"));
+  difficulty2->setName("difficulty2");
   difficulty2->setPosition(58, 129);
   difficulty2->activar();
   menu::addPicture(*this, s_, "dificultad_menu").touchable = false;

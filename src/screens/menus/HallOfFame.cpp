@@ -40,6 +40,7 @@ void HallOfFame::createMenuArt() {
                               menu::pressStart(6, 0xFFFFFF, engine::HAlign::Center, engine::VAlign::Center), 192, 116);
   share.setMarkup(true);
   shareButton = addChild(std::make_shared<Boton>(s_, "L", t.VER_PROEZAS, ""));
+  shareButton->setName("shareButton");
   shareButton->setPosition(107, 176);
   shareButton->touchable = GameConfig::socialFeatures;
   backButton = &addBackButton();

@@ -41,11 +41,12 @@ void HorizontalMenu::build() {
                              info, 33 + spacing, 158);
   for (int i = 0; i < 4; ++i) {
     auto& cell = menu::addPicture(*this, s_, "celdamenu", 23 + spacing * i, 148);
-    cell.setName("cell" + std::to_string(i));
+    cell.setName("barCell" + std::to_string(i));
     engine::DisplayObject* target = &cell;
     if (!cell.texture()) {
       auto& area = menu::addHitArea(*this, 23 + spacing * i, 148, 140, 60);
       area.setName(cell.name());
+      cell.setName({});  // the stand-in takes the name, so tools find what takes the touch
       target = &area;
     }
     target->setAlpha(1);

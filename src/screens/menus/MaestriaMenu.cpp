@@ -130,10 +130,12 @@ void MaestriaMenu::createMenuArt() {
   background.touchable = false;
   for (int i = 0; i < 3; ++i) {
     auto card = std::make_shared<Maestria>(s_, c.maestriasSeleccionadas[static_cast<std::size_t>(i)]);
+    card->setName("maestria" + std::to_string(i + 1));
     card->setPosition(222, 30 + 55 * static_cast<float>(i));
     slots[static_cast<std::size_t>(i)] = addChild(card);
   }
   startButton = addChild(std::make_shared<Boton>(s_, "S", t.EMPEZAR, "left"));
+  startButton->setName("startButton");
   startButton->setPosition(10, 176);
   const std::string title = c.gameModes && c.gameModes->size() > 2 ? (*c.gameModes)[2] : std::string();
   menu::addText(*this, s_, 200, 24, title, menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), 10, 6);
@@ -210,12 +212,14 @@ void MaestriaMenu::crearPopUpMaestrias(float popX, float popY) {
                        22, 20 + 120 * static_cast<float>(i));
   }
   botonEquipar = popUpSelectMaestria->addChild(std::make_shared<Boton>(s_, "S", t.EQUIPAR, ""));
+  botonEquipar->setName("botonEquipar");
   botonEquipar->setPosition(224, 178);
   maestriaSimilarText =
       &menu::addText(*popUpSelectMaestria, s_, 160, 40, t.EQUIPADA_MAESTRIA_SIMILAR,
                      menu::pressStart(6.5f, 0xEAC006, engine::HAlign::Center, engine::VAlign::Center), 214, 178);
   maestriaSimilarText->visible = false;
   botonComprar = popUpSelectMaestria->addChild(std::make_shared<Boton>(s_, "XS", "", "compra"));
+  botonComprar->setName("botonComprar");
   botonComprar->setPosition(229, 182);
   botonComprar->visible = false;
   maestriaSeleccionada = s_.config.maestriasSeleccionadas[static_cast<std::size_t>(currentSlotMaestria)];
@@ -382,6 +386,7 @@ void MaestriaMenu::crearPopUpTranscender(float popX, float popY) {
   menu::addText(*popUpTranscendence, s_, 320, 120, t.ESTAS_SEGURO_TRANSCENDER,
                 menu::pressStart(7, 0xFFEEDD, engine::HAlign::Center, engine::VAlign::Center), 32, 30);
   botonTranscender = popUpTranscendence->addChild(std::make_shared<Boton>(s_, "L", t.TRANSCENDER_HUMILDAD, ""));
+  botonTranscender->setName("botonTranscender");
   botonTranscender->setPosition(57, 164);
   setChildIndex(hudMoney, numChildren() - 1);
 }

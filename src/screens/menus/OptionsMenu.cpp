@@ -36,8 +36,10 @@ void OptionsMenu::createMenuArt() {
   scroller->x = 15;
   Boton** buttons[4] = {&musicButton, &soundButton, &langButton, &creditsButton};
   const std::string labels[4] = {t.MUSICA, t.EFECTOS, t.IDIOMA, t.CREDITOS};
+  const char* names[4] = {"musicButton", "soundButton", "langButton", "creditsButton"};
   for (int i = 0; i < 4; ++i) {
     *buttons[i] = scroller->addChild(std::make_shared<Boton>(s_, "L", labels[i], "toggler"));
+    (*buttons[i])->setName(names[i]);
     (*buttons[i])->setPosition(42, 26 + 45 * static_cast<float>(i));
   }
   musicButton->toggle(s_.config.music);

@@ -35,6 +35,7 @@ engine::DisplayObject& touchPicture(engine::Container& parent, Services& s, std:
                                     float w, float h) {
   auto& img = menu::addPicture(parent, s, prefix, x, y);
   if (img.texture()) return img;
+  img.setName({});
   auto& area = menu::addHitArea(parent, x, y, w, h);
   area.setName(std::string(prefix));
   return area;
@@ -78,11 +79,14 @@ void PlayMenu::createMenuArt() {
   skinBlockedOn->touchable = false;
   for (int i = 0; i < 20; ++i) createSkinButton(i);
   empezarOn = &touchPicture(*this, s_, "empezar_on", 16, 178, 130, 40);
+  empezarOn->setName("empezarOn");
   empezarOn->setAlpha(0);
   botonCompra = addChild(std::make_shared<Boton>(s_, "XS", "", "compra"));
+  botonCompra->setName("botonCompra");
   botonCompra->setPosition(16, 140);
   botonCompra->visible = false;
   botonLogro = addChild(std::make_shared<Boton>(s_, "XS", "", "logro"));
+  botonLogro->setName("botonLogro");
   botonLogro->setPosition(16, 140);
   botonLogro->visible = false;
   auto& shade = add<engine::Quad>(384, 224, 0x161719);
@@ -96,6 +100,7 @@ void PlayMenu::createMenuArt() {
   modeBlockedOn->setAlpha(0);
   modeBlockedOn->touchable = false;
   modeButton = addChild(std::make_shared<Boton>(s_, "Select", "", ""));
+  modeButton->setName("modeButton");
   modeButton->setPosition(166, 178);
   modeButton->maxAlpha = 0.2f;
   backButton = &addBackButton();
@@ -147,6 +152,7 @@ void PlayMenu::createSkinButton(int i) {
   cell.highlight->setAlpha(0);
   cell.area = cell.highlight;
   if (!cell.highlight->texture()) cell.area = &menu::addHitArea(*this, x, y, 33, 33);
+  cell.area->setName("skinCell" + std::to_string(i));
   cell.portrait = &menu::addPicture(*this, s_, "skin_cuadro_" + std::string(skinId), x, y);
   cell.portrait->touchable = false;
   if (!owned(i)) {

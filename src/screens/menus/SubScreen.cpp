@@ -30,6 +30,7 @@ engine::DisplayObject& SubScreen::addBackButton() {
   auto& back = menu::addPicture(*this, s_, "back_button", 357, 0);
   back.setName("backButton");
   if (back.texture()) return back;
+  back.setName({});
   auto& area = menu::addHitArea(*this, 357, 0, 27, 27);
   area.setName("backButton");
   return area;

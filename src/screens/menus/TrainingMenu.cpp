@@ -30,12 +30,15 @@ void TrainingMenu::createMenuArt() {
   c.trainingEnemy = std::min(c.trainingEnemy, 7);
   menu::addPicture(*this, s_, "training_menu").touchable = false;
   enemyButton = addChild(std::make_shared<Boton>(s_, "Select", "", ""));
+  enemyButton->setName("enemyButton");
   enemyButton->setPosition(10, 78);
   changeEnemy();
   behaviourButton = addChild(std::make_shared<Boton>(s_, "Select", "", ""));
+  behaviourButton->setName("behaviourButton");
   behaviourButton->setPosition(10, 126);
   setBehaviourText();
   startButton = addChild(std::make_shared<Boton>(s_, "M", t.ENTRENAR, ""));
+  startButton->setName("startButton");
   startButton->setPosition(10, 176);
   menu::addText(*this, s_, 323, 10, t.CONSEJO_ALEATORIO, menu::pressStart(6, 0xEAD91C), 12, 10);
   const auto& tips = *t.CONSEJOS;
