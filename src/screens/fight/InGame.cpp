@@ -318,6 +318,7 @@ void InGame::startFight() {
 void InGame::startDialogue() {
   fight_.dialogues = links_.makeDialogues(*this);
   if (fight_.goScene) links_.forceDialogueStart();
+  links_.placeDialogues();
   fight_.hero->visible = false;
   enemy().visible = false;
   links_.showControls(false);

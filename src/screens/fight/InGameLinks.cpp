@@ -217,15 +217,17 @@ void FightLinks::hideTransformHint() {
 std::shared_ptr<Dialogues> FightLinks::makeDialogues(InGame& screen) {
   auto talk = std::make_shared<Dialogues>(s_, fight_);
   screen.addChild(talk);
-  // The panel spans the visible view, whose left edge lies 192 units left of the head-up display's centre.
-  talk->x = static_cast<float>(roundHalfUp((hud_ ? hud_->x : 192.0) - 192));
   return talk;
 }
-bool FightLinks::dialoguesVisible() const {
-  return fight_.dialogues && fight_.dialogues->stage() && fight_.dialogues->visible;
-}
+
+bool FightLinks::dialoguesVisible() const { return fight_.dialogues && fight_.dialogues->visible; }
+
 void FightLinks::forceDialogueStart() {
   if (fight_.dialogues) fight_.dialogues->prepareForcedStart();
+}
+
+void FightLinks::placeDialogues() {
+  if (fight_.dialogues && hud_) fight_.dialogues->x = std::floor(hud_->x - 192 + 0.5f);
 }
 
 }  // namespace brodek

@@ -74,6 +74,7 @@ class FightLinks : public AchievementEngine {
   std::shared_ptr<Dialogues> makeDialogues(InGame& screen);
   bool dialoguesVisible() const;
   void forceDialogueStart();
+  void placeDialogues();
 
  private:
   InGameInput* input() const;

@@ -48,5 +48,21 @@ TEST_F(FightScreen, MasteryBackdropsAndSpeedFollowTheFightNumber) {
   }
 }
 
+// A story stage's first round opens with its talk: the fighters hidden, the hero stunned, no count-in, no decisions.
+TEST_F(FightScreen, AStagesFirstRoundOpensWithItsTalk) {
+  config().currentGameMode = GameMode::Story;
+  config().stageNum = 3;
+  config().roundWins = config().roundLoses = 0;
+  requestScreenChange(*game().mainMenu, ScreenTarget::Next);  // the build runs inside the change
+  ASSERT_NE(fight().dialogues, nullptr);
+  EXPECT_TRUE(fight().dialogues->visible);
+  EXPECT_FALSE(hero().visible);
+  EXPECT_FALSE(enemy().visible);
+  EXPECT_TRUE(hero().stun);
+  EXPECT_FALSE(screen().countInVisible());
+  EXPECT_FALSE(fight().AI);
+  EXPECT_EQ(screen().y, -20);
+}
+
 }  // namespace
 }  // namespace brodek::testing
