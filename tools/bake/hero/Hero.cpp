@@ -94,7 +94,7 @@ Pose HeroArt::pose(const nlohmann::ordered_json& spec) const {
 Costume HeroArt::costume(const std::string& skinId) const { return Costume::fromJson(skinId, costumes_.at(skinId)); }
 
 void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, const Costume& c) const {
-  Figure fx;
+  Figure fx, over;  // behind the figure, and over it (what glows in the hands or flies off the head)
   for (const auto& e : list) {
     const std::string kind = e[0];
     const double k = e.size() > 1 ? e[1].get<double>() : 1.0;
@@ -130,9 +130,9 @@ void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, cons
       const Pt mid =
           e.size() > 3 ? Pt{e[2].get<double>(), -e[3].get<double>()}
                        : lerp(Pt{p.farArm.wrist.x, -p.farArm.wrist.y}, Pt{p.nearArm.wrist.x, -p.nearArm.wrist.y}, 0.5);
-      fx.push_back(effect(star(mid.x, mid.y, 6 + 16 * k, 4 + 7 * k, 9, k), "f8c238"));
-      fx.push_back(effect(ellipse(mid.x, mid.y, 3 + 9 * k, 3 + 9 * k), "ffd98c"));
-      fx.push_back(effect(ellipse(mid.x, mid.y, 2 + 5 * k, 2 + 5 * k), "fffdf0"));
+      over.push_back(effect(star(mid.x, mid.y, 6 + 16 * k, 4 + 7 * k, 9, k), "f8c238"));
+      over.push_back(effect(ellipse(mid.x, mid.y, 3 + 9 * k, 3 + 9 * k), "ffd98c"));
+      over.push_back(effect(ellipse(mid.x, mid.y, 2 + 5 * k, 2 + 5 * k), "fffdf0"));
     } else if (kind == "blast") {
       // A burst centred on the body, rising from the feet.
       const double r = k;
@@ -159,12 +159,13 @@ void HeroArt::effects(Figure& f, const Pose& p, const nlohmann::json& list, cons
     } else if (kind == "sparks") {
       for (int i = 0; i < 4; ++i) {
         const double a = (i * 70 + k * 35) * std::numbers::pi / 180;
-        fx.push_back(effect(star(30 * std::cos(a), -96 + 18 * std::sin(a), 5, 1.6, 4, a), "fff0b0"));
+        over.push_back(effect(star(30 * std::cos(a), -96 + 18 * std::sin(a), 5, 1.6, 4, a), "fff0b0"));
       }
     }
   }
   (void)c;
   f.insert(f.begin(), fx.begin(), fx.end());
+  f.insert(f.end(), over.begin(), over.end());
 }
 
 Frame HeroArt::render(const std::string& name, const Figure& f, const Costume& c) const {

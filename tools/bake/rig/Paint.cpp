@@ -98,8 +98,10 @@ void paint(Raster& ras, const Figure& fig, const Materials& mats, const Swaps& s
     const auto it = swaps.find(name);
     return mats(it == swaps.end() ? name : it->second);
   };
-  for (const auto& q : fig)
-    if (q.effect) fillPolys(cr, q.shapes, *q.effect);
+  // Effects listed before the first body part lie behind the figure; the rest are laid over it at the end.
+  std::size_t body = 0;
+  while (body < fig.size() && fig[body].effect) ++body;
+  for (std::size_t i = 0; i < body; ++i) fillPolys(cr, fig[i].shapes, *fig[i].effect);
   for (const auto& q : fig)
     if (!q.effect && q.silhouette)
       for (Pt o : kRing) fillPolys(cr, q.shapes, kInk, o);
@@ -187,6 +189,9 @@ void paint(Raster& ras, const Figure& fig, const Materials& mats, const Swaps& s
       if (solid(x, y) && !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)))
         ras.row(y)[x] = ink;
   cairo_surface_mark_dirty(ras.surface());
+  for (std::size_t i = body; i < fig.size(); ++i)
+    if (fig[i].effect) fillPolys(cr, fig[i].shapes, *fig[i].effect);
+  cairo_surface_flush(ras.surface());
 }
 
 }  // namespace bake::rig

@@ -1,7 +1,8 @@
 // The pixel painter of the fighters. A figure is a back-to-front list of parts; each part is filled with the shade of
 // its material, refilled with the base shifted toward the light and lit on its rim, ringed in its line colour (except
 // where an `open` area drops the line at a joint), and takes the shadows that later parts cast. Finally one dark ink
-// rings the whole silhouette. Anti-aliasing is off: every texel is one unit of the view.
+// rings the whole silhouette. Effects listed before the first part lie behind the figure, later ones over it.
+// Anti-aliasing is off: every texel is one unit of the view.
 #pragma once
 
 #include "Geometry.hpp"
