@@ -409,10 +409,10 @@ std::vector<Frame> effects(const Kit& k) {
   }
   // Shadows: frame 0 on the ground, each next one 18 units higher and smaller.
   for (int i = 0; i < 5; ++i) {
-    Raster r(70, 14, 35, 7);
-    const double rx = 32 - 4 * i, ry = 5 - 0.5 * i;
-    ellipse(r.cr(), 0, 0, rx, ry, rig::kInk, 0.32);
-    ellipse(r.cr(), 0, 0, rx * 0.68, ry * 0.66, rig::kInk, 0.22);
+    Raster r(84, 16, 42, 8);
+    const double rx = 38 - 5 * i, ry = 6 - 0.6 * i;
+    ellipse(r.cr(), 0, 0, rx, ry, rig::kInk, 0.4);
+    ellipse(r.cr(), 0, 0, rx * 0.7, ry * 0.66, rig::kInk, 0.25);
     out.push_back(wholeFrame("sombra_0" + std::to_string(i), r));
   }
   return out;
@@ -426,21 +426,21 @@ void note(cairo_t* cr, double x, double y, double angle, double squash, const Pa
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, 1, squash);
-  cairo_rectangle(cr, -7, -4, 14, 8);
+  cairo_rectangle(cr, -8, -5, 16, 10);
   rgb(cr, paper.shade);
   cairo_fill(cr);
-  cairo_rectangle(cr, -7, -4, 13, 7);
+  cairo_rectangle(cr, -8, -5, 15, 9);
   rgb(cr, paper.base);
   cairo_fill(cr);
-  cairo_rectangle(cr, -7, -4, 14, 1);
+  cairo_rectangle(cr, -8, -5, 16, 1);
   rgb(cr, paper.light);
   cairo_fill(cr);
-  cairo_rectangle(cr, -5, -2, 10, 4);
+  cairo_rectangle(cr, -6, -3, 12, 6);
   rgb(cr, paper.line);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1.8, 0, 2 * kPi);
+  cairo_arc(cr, 0, 0, 2.2, 0, 2 * kPi);
   rgb(cr, seal.base);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -452,22 +452,25 @@ std::vector<Frame> money(const Kit& k) {
   // On the hero's canvas: his feet at (360, 310), the slapping hand some 60 units up and 40 ahead.
   const double hx = 42, hy = -62;
   struct Piece {
-    double vx, vy, spin, a0;
+    double vx, vy, spin, a0, delay;
     bool coin;
   };
   Dice d{4242};
   std::vector<Piece> pieces;
-  for (int i = 0; i < 12; ++i) pieces.push_back({d.in(90, 190), d.in(-110, 10), d.in(-9, 9), d.in(0, kPi), i % 3 == 2});
+  for (int i = 0; i < 16; ++i)
+    pieces.push_back({d.in(110, 230), d.in(-130, 20), d.in(-9, 9), d.in(0, kPi), d.in(0, 0.12), i % 3 == 2});
   for (int f = 0; f < 6; ++f) {
     Raster r(800, 400, 360, 310);
     auto* cr = r.cr();
-    const double t = 0.06 + 0.11 * f;
     for (const auto& p : pieces) {
-      const double x = hx + p.vx * t, y = hy + p.vy * t + 160 * t * t;
+      // Each piece leaves the hand a moment after the last, flies on and falls.
+      const double t = 0.02 + 0.1 * f - p.delay;
+      if (t <= 0) continue;
+      const double x = hx + p.vx * t, y = hy + p.vy * t + 180 * t * t;
       const double a = p.a0 + p.spin * t;
       if (p.coin) {
-        ellipse(cr, x, y, 3, std::max(1.0, 3 * std::fabs(std::cos(a))), gold.base);
-        ellipse(cr, x - 1, y - 1, 1, 1, gold.light);
+        ellipse(cr, x, y, 3.5, std::max(1.0, 3.5 * std::fabs(std::cos(a))), gold.base);
+        ellipse(cr, x - 1, y - 1, 1.2, 1, gold.light);
       } else {
         note(cr, x, y, a, std::max(0.3, std::fabs(std::cos(a * 0.7))), paper, gold);
       }
@@ -513,7 +516,7 @@ std::vector<Frame> hud(const Kit& k) {
       rgb(cr, gold.base);
       cairo_fill(cr);
       // Name plate under the bar, slanted toward the centre: the names are engraved on it.
-      const Pal plaque = k.mat("cream");
+      const Pal plaque{gold.base, rig::hex("d08a2a"), rig::hex("a0581c"), gold.line};
       auto slant = [&](double x0, double y0, double x1, double y1, double lean, Rgb c) {
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, x1, y0);
@@ -560,11 +563,11 @@ std::vector<Frame> hud(const Kit& k) {
         cairo_fill(cr);
       }
       // Round-win socket at HUD x -187..-173, y -4..10, where the win mark sits.
-      disc(cr, 12, 16, 7.5, rig::kInk);
-      disc(cr, 12, 16, 6.5, gold.shade);
-      disc(cr, 11.5, 15.5, 6, gold.base);
-      disc(cr, 12, 16, 4.5, dark.line);
-      disc(cr, 12.5, 16.5, 3.5, dark.shade);
+      disc(cr, 12, 16, 6.5, rig::kInk);
+      disc(cr, 12, 16, 5.5, gold.shade);
+      disc(cr, 11.5, 15.5, 5, gold.base);
+      disc(cr, 12, 16, 3.5, dark.line);
+      disc(cr, 12.5, 16.5, 2.5, dark.shade);
       cairo_restore(cr);
     }
     // The centre seal with the versus mark and the meters' ribbon across its foot.
@@ -649,10 +652,10 @@ std::vector<Frame> hud(const Kit& k) {
   {
     Raster r(14, 14, 7, 7);
     auto* cr = r.cr();
-    disc(cr, 0, 0, 6.5, gold.shade);
-    disc(cr, -0.5, -0.5, 6, gold.base);
+    disc(cr, 0, 0, 6, gold.shade);
+    disc(cr, -0.5, -0.5, 5.5, gold.base);
     disc(cr, -2, -2.5, 2.5, gold.light);
-    star(cr, 0, 0.5, 4.8, 2, 5, -kPi / 2);
+    star(cr, 0, 0.5, 4.5, 1.9, 5, -kPi / 2);
     rgb(cr, red.base);
     cairo_fill(cr);
     ring(r, rig::kInk);
@@ -745,12 +748,13 @@ std::vector<Frame> menu(const Kit& k) {
     // A row plate: the label stands at 25 from its left edge, the state text ends 7 short of its right edge.
     Raster r(210, 36, 0, 0);
     auto* cr = r.cr();
-    plate(cr, 0, 0, 210, 36, 5, gold, royal);
+    const Pal face{royal.base, royal.shade, mix(royal.shade, royal.line, 0.5), royal.line};
+    plate(cr, 0, 0, 210, 36, 5, gold, face);
     cairo_rectangle(cr, 6, 31, 198, 1);
-    rgb(cr, royal.shade);
+    rgb(cr, royal.line);
     cairo_fill(cr);
     cairo_rectangle(cr, 8, 5, 194, 1);
-    rgb(cr, royal.light);
+    rgb(cr, royal.base);
     cairo_fill(cr);
     // A gold arrow head at the left end points into the label.
     cairo_move_to(cr, 10, 12);
@@ -765,15 +769,14 @@ std::vector<Frame> menu(const Kit& k) {
     cairo_close_path(cr);
     rgb(cr, gold.base);
     cairo_fill(cr);
-    for (double sx : {199.0, 202.0}) disc(cr, sx, 18, 1.2, gold.base);
     out.push_back(wholeFrame("stagemenu", r));
   }
   {
     // The highlight over a row: a warm glow inside a bright rim, clear enough to read the label through.
     Raster r(200, 28, 0, 0);
     auto* cr = r.cr();
-    fillCut(cr, 0, 0, 200, 28, 4, ember.base, 0.28);
-    fillCut(cr, 2, 2, 196, 8, 3, ember.light, 0.22);
+    fillCut(cr, 0, 0, 200, 28, 4, ember.light, 0.2);
+    fillCut(cr, 2, 2, 196, 8, 3, ember.light, 0.3);
     cut(cr, 0.5, 0.5, 199, 27, 4);
     cairo_set_line_width(cr, 1);
     rgb(cr, ember.light);
@@ -796,7 +799,7 @@ std::vector<Frame> menu(const Kit& k) {
     // Faint rows behind the texts.
     for (int y = 30; y < 200; y += 9) {
       cairo_rectangle(cr, 34, y, 316, 1);
-      rgb(cr, deep.shade, 0.6);
+      rgb(cr, deep.shade, 0.35);
       cairo_fill(cr);
     }
     for (auto [sx, sy] : {std::pair{22.0, 12.0}, {362.0, 12.0}, {22.0, 212.0}, {362.0, 212.0}}) {
@@ -975,13 +978,32 @@ std::vector<Frame> frames(const std::filesystem::path& root) {
   return out;
 }
 
+namespace {
+
+// The part (x0, y0, w, h) of a frame's canvas as an untrimmed picture.
+Frame window(const Frame& f, int x0, int y0, int w, int h) {
+  Frame g;
+  g.name = f.name;
+  g.w = g.cw = w, g.h = g.ch = h;
+  g.originX = f.originX - x0, g.originY = f.originY - y0;
+  g.texels.assign(std::size_t(w) * std::size_t(h), 0);
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x) {
+      const int tx = f.ox + x - x0, ty = f.oy + y - y0;
+      if (tx >= 0 && ty >= 0 && tx < w && ty < h)
+        g.texels[std::size_t(ty) * std::size_t(w) + std::size_t(tx)] =
+            f.texels[std::size_t(y) * std::size_t(f.w) + std::size_t(x)];
+    }
+  return g;
+}
+
+}  // namespace
+
 void drawSheet(const std::filesystem::path& root) {
   std::vector<Frame> small, wide;
   for (auto& f : frames(root)) {
-    if (f.name.rfind("money", 0) == 0) {
-      // The money flies on the hero's wide canvas: show the part round the throw.
-      f.ox -= 330, f.oy -= 170, f.cw = 240, f.ch = 160;
-    }
+    // The money flies on the hero's wide canvas: show the part round the throw, the hero's feet at its lower left.
+    if (f.name.rfind("money", 0) == 0) f = window(f, 340, 160, 240, 160);
     (f.ch >= 224 ? wide : small).push_back(std::move(f));
   }
   contactSheet(root / "docs/sheets/fight-art.png", small, [](const Frame& f) {
