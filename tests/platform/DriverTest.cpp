@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "Driver.hpp"
@@ -109,6 +111,67 @@ TEST(Driver, TheSameSeedAndCommandsGiveTheSameAnswers) {
   };
   EXPECT_EQ(play(5), play(5));
   EXPECT_NE(play(5), play(6));
+}
+
+TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
+  HeadlessPlatform platform(std::filesystem::temp_directory_path() / "brodek-driver-test");
+  TapGame game(platform);
+  auto sound = [](std::size_t frames, float level) {
+    auto s = std::make_shared<engine::Sound>();
+    s->samples.assign(frames * 2, level);
+    return s;
+  };
+  // Two steps' worth at step 1, over before the recording starts; at step 3 two loud sounds that add up past full
+  // scale for 1000 frames.
+  int steps = 0;
+  game.fw_.stage().addEventListener(engine::events::EnterFrame, [&](engine::Event&) {
+    ++steps;
+    if (steps == 1) platform.mixer().play(sound(2 * Driver::framesPerStep, 0.5f));
+    if (steps == 3) {
+      for (int i = 0; i < 2; ++i) platform.mixer().play(sound(1000, 0.75f));
+    }
+  });
+  Driver driver(game, {}, &platform.mixer());
+  std::string path = (std::filesystem::temp_directory_path() / "brodek-driver-test" / "heard.wav").string();
+  EXPECT_EQ(driver.run("wait 2"), "{}");
+  EXPECT_EQ(platform.mixer().playing(), 0u) << "the driver plays the sound card even when not recording";
+  EXPECT_EQ(driver.run("record " + path), "{}");
+  EXPECT_EQ(driver.run("record other.wav"), R"({"error":"already recording to )" + path + R"("})");
+  EXPECT_EQ(driver.run("wait 4"), "{}");
+  auto answer = nlohmann::json::parse(driver.run("stoprecord"));
+  EXPECT_EQ(answer["steps"], 4);
+  EXPECT_DOUBLE_EQ(answer["seconds"].get<double>(), 4.0 * Driver::framesPerStep / engine::Sound::rate);
+  EXPECT_EQ(answer["peak"], 1.0);
+  EXPECT_EQ(answer["atFullScale"], 2000);
+
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(bytes.size(), 44 + 4 * Driver::framesPerStep * 4);
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  auto sample = [&](std::size_t frame) {
+    std::size_t at = 44 + frame * 4;
+    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) | bytes[at + 1] << 8);
+  };
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(u32(24), 44100u);
+  EXPECT_EQ(u32(40), bytes.size() - 44);
+  // The loud pair starts on the first recorded sample, held at full scale, and ends 1000 frames in.
+  EXPECT_EQ(sample(0), 32767);
+  EXPECT_EQ(sample(999), 32767);
+  EXPECT_EQ(sample(1000), 0);
+
+  Driver deaf(game);
+  for (auto [command, answer] : {std::pair{"stoprecord", R"({"error":"not recording"})"},
+                                 std::pair{"record", R"({"error":"usage: record FILE.wav"})"},
+                                 std::pair{"record x.wav", R"({"error":"no mixer to record from"})"}}) {
+    EXPECT_EQ(deaf.run(command), answer) << command;
+  }
+  EXPECT_EQ(driver.run("record /nonexistent-folder/x.wav"), R"({"error":"cannot write /nonexistent-folder/x.wav"})");
 }
 
 }  // namespace

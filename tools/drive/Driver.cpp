@@ -1,6 +1,8 @@
 #include "Driver.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -43,16 +45,89 @@ void visit(engine::DisplayObject& obj, const std::function<bool(engine::DisplayO
   }
 }
 
+// A canonical 44-byte header of 16-bit stereo PCM; the sizes are filled in when the file is closed.
+void writeWavHeader(std::ostream& out, std::uint32_t dataBytes) {
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(static_cast<char>(v & 0xFF));
+    out.put(static_cast<char>(v >> 8));
+  };
+  constexpr std::uint16_t channels = 2, bits = 16;
+  out.write("RIFF", 4);
+  u32(36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(channels);
+  u32(engine::Sound::rate);
+  u32(engine::Sound::rate * channels * bits / 8);
+  u16(channels * bits / 8);
+  u16(bits);
+  out.write("data", 4);
+  u32(dataBytes);
+}
+
 }  // namespace
 
-Driver::Driver(engine::Application& app, Shooter shooter) : app_(app), shooter_(std::move(shooter)) {}
+Driver::Driver(engine::Application& app, Shooter shooter, engine::Mixer* mixer)
+    : app_(app), shooter_(std::move(shooter)), mixer_(mixer) {}
+
+Driver::~Driver() {
+  if (recording_) stopRecording();
+}
 
 void Driver::step(int n) {
   for (int i = 0; i < n; ++i) {
     if (!app_.running()) return;  // a suspended game does not move
     app_.step();
     ++frame_;
+    listen();
   }
+}
+
+void Driver::listen() {
+  if (!mixer_) return;
+  heard_.resize(framesPerStep * 2);
+  mixer_->mix(heard_.data(), framesPerStep);
+  if (!recording_) return;
+  Recording& r = *recording_;
+  for (std::int16_t s : heard_) {
+    int level = std::abs(static_cast<int>(s));
+    r.peak = std::max(r.peak, level);
+    if (level >= 32767) ++r.atFullScale;
+    r.file.put(static_cast<char>(s & 0xFF));
+    r.file.put(static_cast<char>((s >> 8) & 0xFF));
+  }
+  r.samples += heard_.size();
+  ++r.steps;
+}
+
+std::string Driver::startRecording(const std::string& path) {
+  if (!mixer_) return error("no mixer to record from");
+  if (recording_) return error("already recording to " + recording_->path);
+  auto r = std::make_unique<Recording>();
+  r->path = path;
+  r->file.open(path, std::ios::binary | std::ios::trunc);
+  if (!r->file) return error("cannot write " + path);
+  writeWavHeader(r->file, 0);
+  recording_ = std::move(r);
+  return "{}";
+}
+
+std::string Driver::stopRecording() {
+  if (!recording_) return error("not recording");
+  std::unique_ptr<Recording> r = std::move(recording_);
+  r->file.seekp(0);
+  writeWavHeader(r->file, static_cast<std::uint32_t>(r->samples * 2));
+  r->file.close();
+  if (!r->file) return error("cannot write " + r->path);
+  return nlohmann::json{{"steps", r->steps},
+                        {"seconds", static_cast<double>(r->samples / 2) / engine::Sound::rate},
+                        {"peak", r->peak / 32767.0},
+                        {"atFullScale", r->atFullScale}}
+      .dump();
 }
 
 engine::Point Driver::toPixels(float x, float y) {
@@ -142,6 +217,14 @@ std::string Driver::run(std::string_view line) {
     if (!shooter_) return error("no renderer to take a picture with");
     std::string why = shooter_(w[1]);
     return why.empty() ? "{}" : error(why);
+  }
+  if (cmd == "record") {
+    if (!args(1)) return error("usage: record FILE.wav");
+    return startRecording(w[1]);
+  }
+  if (cmd == "stoprecord") {
+    if (!args(0)) return error("usage: stoprecord");
+    return stopRecording();
   }
   if (cmd == "state") {
     if (!args(0)) return error("usage: state");

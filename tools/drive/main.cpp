@@ -39,14 +39,17 @@ int main(int argc, char** argv) {
     platform::SdlPlatform services(renderer, {.audio = false, .seed = seed ? seed : 1});
     brodek::Startup game(services);
     game.resize({width, height}, {width, height});
-    drive::Driver driver(game, [&](const std::string& path) -> std::string {
-      renderer.beginFrame(width, height, game.viewport());
-      game.draw(renderer);
-      renderer.endFrame();
-      int w = 0, h = 0;
-      auto pixels = renderer.readStage(w, h);
-      return platform::writePng(path, w, h, pixels) ? "" : "cannot write " + path;
-    });
+    drive::Driver driver(
+        game,
+        [&](const std::string& path) -> std::string {
+          renderer.beginFrame(width, height, game.viewport());
+          game.draw(renderer);
+          renderer.endFrame();
+          int w = 0, h = 0;
+          auto pixels = renderer.readStage(w, h);
+          return platform::writePng(path, w, h, pixels) ? "" : "cannot write " + path;
+        },
+        &services.mixer());
     for (std::string line; std::getline(std::cin, line);) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
       std::cout << driver.run(line) << '\n' << std::flush;
