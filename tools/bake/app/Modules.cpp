@@ -8,6 +8,14 @@
 #include "fight/Fight.hpp"
 #define BAKE_FIGHT 1
 #endif
+#if __has_include("menus/Menus.hpp") && !defined(BAKE_NO_MODULE_FOLDERS)
+#include "menus/Menus.hpp"
+#define BAKE_MENUS 1
+#endif
+#if __has_include("story/Story.hpp") && !defined(BAKE_NO_MODULE_FOLDERS)
+#include "story/Story.hpp"
+#define BAKE_STORY 1
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -183,6 +191,12 @@ std::vector<Module> modules(const std::filesystem::path& root) {
 #ifdef BAKE_FIGHT
   out.push_back({"fight", "Game", [root] { return fight::frames(root); }});
 #endif
+#ifdef BAKE_MENUS
+  out.push_back({"menus", "Game", [root] { return menus::frames(root); }});
+#endif
+#ifdef BAKE_STORY
+  out.push_back({"story", "Game", [root] { return story::frames(root); }});
+#endif
   return out;
 }
 
@@ -233,6 +247,12 @@ void run(const std::filesystem::path& root, const std::vector<std::string>& name
     timed("sheets", [&] {
       drawSheets(root);
       drawFontSheet(root);
+#ifdef BAKE_MENUS
+      menus::drawSheets(root);
+#endif
+#ifdef BAKE_STORY
+      story::drawSheets(root);
+#endif
     });
 }
 
