@@ -18,6 +18,7 @@ constexpr std::uint32_t kDescription = 0xFFEEDD;
 constexpr std::uint32_t kDescriptionDim = 0x6A6961;
 constexpr std::uint32_t kDescriptionClosed = 0xECD38F;
 constexpr float kScrollX = 8;
+constexpr float kHexagon = 64;
 
 std::shared_ptr<engine::Filter> look(float saturation, float contrast, float brightness) {
   auto f = std::make_shared<engine::ColorMatrixFilter>();
@@ -230,6 +231,8 @@ void MaestriaMenu::crearPopUpMaestrias(float popX, float popY) {
 
 void MaestriaMenu::createHexagon(int n) {
   const engine::Point at = hexagonPlace(n, row(n).nivel);
+  // A hexagon's whole square takes touches and counts in the list's height, whatever its picture's margins.
+  menu::addHitArea(*scroll, at.x, at.y, kHexagon, kHexagon);
   auto& icon = menu::addPicture(*scroll, s_, "maestria_" + pasarATresCifras(n), at.x, at.y);
   icon.touchable = false;
   auto& border = scroll->add<engine::Clip>(s_.assets.getAtlas().textures("reborde_maestria"), 20);

@@ -188,5 +188,18 @@ TEST_F(Journeys, CloseAQueueOfRewardPopUps) {
   EXPECT_NE(menu().subScreen(), nullptr);
 }
 
+TEST_F(Journeys, ChangingTheCostumePreviewKeepsTheAchievementNoticeOnItsClock) {
+  config().showTutorial = false;
+  toMainScreen();
+  tap("barCell0");
+  game().logroSnackbar->achieveLogro("UltraCombo");
+  wait(40);
+  ASSERT_EQ(game().logroSnackbar->logroEstadoBox, "activo");
+  tap("skinCell3");  // the preview switch takes only the menu's own clips off the clock
+  tap("skinCell0");
+  wait(160);
+  EXPECT_NE(game().logroSnackbar->logroEstadoBox, "activo") << "the hold still ends the notice";
+}
+
 }  // namespace
 }  // namespace brodek

@@ -1,0 +1,138 @@
+// The mastery screen and its board, played by touches: buy a level, equip, be refused a similar one, transcend.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Driver.hpp"
+#include "Game.hpp"
+#include "Startup.hpp"
+#include "app/FakePlatform.hpp"
+#include "screens/menus/MaestriaMenu.hpp"
+
+namespace brodek {
+namespace {
+
+struct MasteryBoard : ::testing::Test {
+  testing::FakePlatform platform;
+  std::unique_ptr<Startup> app = std::make_unique<Startup>(platform);
+  drive::Driver driver{*app};
+
+  MasteryBoard() {
+    GameConfig& c = config();
+    c.showTutorial = false;
+    c.unlockedLogros["PutoAmo"] = 2;
+    c.currentGameMode = GameMode::Mastery;
+    run("wait 320");
+    run("tap barCell0");
+    run("tap empezarOn");
+  }
+  GameConfig& config() { return app->config(); }
+  MaestriaMenu& screen() {
+    auto* m = dynamic_cast<MaestriaMenu*>(app->game().mainMenu->subScreen());
+    EXPECT_NE(m, nullptr);
+    return *m;
+  }
+  void run(const std::string& command) { ASSERT_EQ(driver.run(command), "{}") << command; }
+  void openSlot(int n) {
+    run("tap maestria" + std::to_string(n));
+    run("wait 10");
+  }
+  void closeBoard() {
+    run("tap 371 13");  // the frame's own back button
+    run("wait 10");
+  }
+  void tapHexagon(int id) {
+    MaestriaMenu& m = screen();
+    run("tap " + std::to_string(m.getCentroGlobalXDeHexagono(id)) + " " +
+        std::to_string(m.getCentroGlobalYDeHexagono(id)));
+  }
+  bool bought(int id) { return config().isUnlocked("maestriaId" + std::to_string(id)); }
+};
+
+TEST_F(MasteryBoard, BuyALevelEquipBeRefusedASimilarOneAndTranscend) {
+  GameConfig& c = config();
+  c.dedezuded = 3700;  // level 1 costs 500 + 500 + 600 + 600 + 750 + 750
+  openSlot(1);
+  ASSERT_TRUE(screen().boardOpen());
+  EXPECT_EQ(screen().maestriaSeleccionada, 1) << "an empty slot opens on mastery 1";
+  EXPECT_EQ(screen().ultimoNivelDesbloqueado, 1);
+  for (int id = 1; id <= 6; ++id) {
+    tapHexagon(id);
+    ASSERT_EQ(screen().maestriaSeleccionada, id);
+    run("tap botonComprar");
+    EXPECT_TRUE(bought(id)) << id;
+  }
+  EXPECT_EQ(c.dedezuded, 0);
+  EXPECT_EQ(screen().ultimoNivelDesbloqueado, 2) << "a bought level opens the next";
+
+  // Equip 2 into slot 1: the board closes and the card shows it.
+  tapHexagon(2);
+  run("tap botonEquipar");
+  EXPECT_EQ(c.maestriasSeleccionadas[0], 2);
+  run("wait 10");
+  EXPECT_FALSE(screen().boardOpen());
+  EXPECT_EQ(screen().slots[0]->id, 2);
+
+  // Slot 2, once open, refuses 8, which is similar to 2; 8 can still be bought.
+  c.maestriasSeleccionadas[1] = 0;
+  c.dedezuded = 800;
+  openSlot(2);
+  tapHexagon(8);
+  run("tap botonComprar");
+  EXPECT_TRUE(bought(8));
+  EXPECT_TRUE(screen().isMaestriaAvailable(8));
+  EXPECT_TRUE(screen().maestriaSimilarText->visible);
+  EXPECT_FALSE(screen().botonEquipar->touchable);
+  run("tap botonEquipar");
+  EXPECT_EQ(c.maestriasSeleccionadas[1], 0) << "refused";
+  tapHexagon(2);
+  EXPECT_TRUE(screen().maestriaSimilarText->visible) << "2 itself is in slot 1";
+  closeBoard();
+
+  // With every mastery bought the transcendence opens; confirming forgets them all.
+  for (int id = 1; id <= 30; ++id) c.unlockedLogros["maestriaId" + std::to_string(id)] = 50 + id;
+  openSlot(1);
+  ASSERT_EQ(screen().ultimoNivelDesbloqueado, 6);
+  screen().scroll->y = 224 - (643 + 64);  // dragged to the honeycomb's end, where its spring holds it
+  tapHexagon(31);
+  ASSERT_EQ(screen().maestriaSeleccionada, 31);
+  EXPECT_EQ(screen().botonEquipar->textoBoton->text(), c.textos().TRANSCENDER);
+  run("tap botonEquipar");
+  run("wait 10");
+  ASSERT_TRUE(screen().confirmationOpen());
+  run("tap botonTranscender");
+  EXPECT_EQ(c.transcendence, 125);
+  EXPECT_EQ(c.maestriasSeleccionadas, (std::array<std::int32_t, 3>{0, 0, 0}));
+  for (int id = 1; id <= 30; ++id) EXPECT_FALSE(bought(id)) << id;
+  EXPECT_TRUE(bought(31));
+  EXPECT_EQ(screen().textoTranscendence1->text(), "125%");
+  // A second release of the same confirmation finds nothing left to transcend.
+  run("tap botonTranscender");
+  EXPECT_EQ(c.transcendence, 125);
+}
+
+TEST_F(MasteryBoard, ASecondFingerCannotEquipAnUnboughtMasteryOrPayTwice) {
+  GameConfig& c = config();
+  c.unlockedLogros["maestriaId1"] = 9;
+  c.dedezuded = 500;
+  openSlot(1);
+  // Finger 1 holds the equip button of the bought mastery 1; finger 2 selects the unbought 2.
+  auto equip = screen().botonEquipar->bounds(nullptr).center();
+  run("press 1 " + std::to_string(equip.x) + " " + std::to_string(equip.y));
+  tapHexagon(2);
+  ASSERT_EQ(screen().maestriaSeleccionada, 2);
+  run("release 1");
+  EXPECT_EQ(c.maestriasSeleccionadas[0], 0) << "nothing unbought is equipped";
+  // Finger 1 holds the price of 2; finger 2 buys it; finger 1 lets go.
+  auto price = screen().botonComprar->bounds(nullptr).center();
+  run("press 1 " + std::to_string(price.x) + " " + std::to_string(price.y));
+  run("tap botonComprar");
+  EXPECT_TRUE(bought(2));
+  run("release 1");
+  EXPECT_EQ(c.dedezuded, 0) << "paid once";
+}
+
+}  // namespace
+}  // namespace brodek
