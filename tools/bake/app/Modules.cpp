@@ -4,17 +4,14 @@
 #include "Stages.hpp"
 #include "fonts/Fonts.hpp"
 #include "hero/Hero.hpp"
-#if __has_include("fight/Fight.hpp") && !defined(BAKE_NO_MODULE_FOLDERS)
+#ifdef BAKE_WITH_FIGHT
 #include "fight/Fight.hpp"
-#define BAKE_FIGHT 1
 #endif
-#if __has_include("menus/Menus.hpp") && !defined(BAKE_NO_MODULE_FOLDERS)
+#ifdef BAKE_WITH_MENUS
 #include "menus/Menus.hpp"
-#define BAKE_MENUS 1
 #endif
-#if __has_include("story/Story.hpp") && !defined(BAKE_NO_MODULE_FOLDERS)
+#ifdef BAKE_WITH_STORY
 #include "story/Story.hpp"
-#define BAKE_STORY 1
 #endif
 
 #include <nlohmann/json.hpp>
@@ -188,13 +185,13 @@ std::vector<Module> modules(const std::filesystem::path& root) {
     out.push_back({"thumbnail " + skin, "Game", [art, skin] { return std::vector<Frame>{art->thumbnail(skin)}; }});
   }
   out.push_back({"super face lettering", "Game", [art] { return std::vector<Frame>{art->superFaceLettering()}; }});
-#ifdef BAKE_FIGHT
+#ifdef BAKE_WITH_FIGHT
   out.push_back({"fight", "Game", [root] { return fight::frames(root); }});
 #endif
-#ifdef BAKE_MENUS
+#ifdef BAKE_WITH_MENUS
   out.push_back({"menus", "Game", [root] { return menus::frames(root); }});
 #endif
-#ifdef BAKE_STORY
+#ifdef BAKE_WITH_STORY
   out.push_back({"story", "Game", [root] { return story::frames(root); }});
 #endif
   return out;
@@ -247,10 +244,10 @@ void run(const std::filesystem::path& root, const std::vector<std::string>& name
     timed("sheets", [&] {
       drawSheets(root);
       drawFontSheet(root);
-#ifdef BAKE_MENUS
+#ifdef BAKE_WITH_MENUS
       menus::drawSheets(root);
 #endif
-#ifdef BAKE_STORY
+#ifdef BAKE_WITH_STORY
       story::drawSheets(root);
 #endif
     });
