@@ -209,18 +209,17 @@ std::vector<Frame> banners(const Kit& k) {
     const bool go = i + 1 == count.size();
     Dice d{std::uint32_t(17 + i)};
     if (go) {
-      cairo_save(cr);
-      cairo_scale(cr, 4.2, 1);
-      star(cr, 0, 0, 22, 14, 14, 0.1, &d, 0.25);
-      cairo_restore(cr);
-      rgb(cr, red.shade);
-      cairo_fill(cr);
-      cairo_save(cr);
-      cairo_scale(cr, 3.8, 0.82);
-      star(cr, 0, 0, 19, 13, 14, 0.3, &d, 0.2);
-      cairo_restore(cr);
-      rgb(cr, red.base);
-      cairo_fill(cr);
+      // The start word bursts out of a wide explosion.
+      const double layers[3][3] = {{3.2, 0.74, 0.05}, {2.9, 0.64, 0.3}, {2.5, 0.52, 0.15}};
+      const Rgb tones[3] = {red.shade, red.base, orange.base};
+      for (int l = 0; l < 3; ++l) {
+        cairo_save(cr);
+        cairo_scale(cr, layers[l][0], layers[l][1]);
+        star(cr, 0, 0, 30, 20, 16, layers[l][2], &d, 0.25);
+        cairo_restore(cr);
+        rgb(cr, tones[l]);
+        cairo_fill(cr);
+      }
       word(cr, k.heavy, count[i].get<std::string>(), 0, 0, 34, gold, red.shade, 3, 2, -4);
     } else {
       // A burst wider than it is tall behind each number, turned a little further at every count.
