@@ -5,6 +5,7 @@
 #include "core/ScreenChange.hpp"
 #include "engine/Utf8.hpp"
 #include "objects/characters/Character.hpp"
+#include "objects/widgets/BlackPopUp.hpp"
 
 namespace brodek {
 
@@ -28,69 +29,6 @@ engine::Image& centred(engine::Container& parent, const engine::Texture* texture
 }
 
 }  // namespace
-
-// ---- HelpPopUp -------------------------------------------------------------------------------------------------
-
-HelpPopUp::HelpPopUp(Services& services, float originX, float originY, bool despliegueV)
-    : s_(services), originX_(originX), originY_(originY), vertical_(despliegueV) {
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-}
-
-void HelpPopUp::build() {
-  if (window) return;
-  bgTrama = &add<engine::Quad>(GameConfig::gameWidth + 20, GameConfig::gameHeight + 20, 0x000000);
-  bgTrama->setPosition(-10, -10);
-  bgTrama->setAlpha(0);
-  window = &add<engine::Container>();
-  window->pivotX = window->x = originX_;
-  window->pivotY = window->y = originY_;
-  window->scaleX = 0;
-  window->scaleY = vertical_ ? 0 : 1;
-
-  // The back button: its art when the atlas has it, and always a touch area of its size.
-  const engine::Texture* art = firstFrame(s_, "back_button");
-  auto& button = add<engine::Container>();
-  button.setName("back_button");
-  button.setPosition(357, 4);
-  auto& area = button.add<engine::Quad>(art ? art->width() : 24, art ? art->height() : 24, 0x000000);
-  area.setAlpha(0);
-  if (art) button.add<engine::Image>(art);
-  backButton = &button;
-  button.addEventListener(
-      engine::events::Touch,
-      [this, &button](engine::Event& event) {
-        if (event.touch(button, engine::TouchPhase::Ended)) close();
-      },
-      button.life());
-  addEventListener(
-      engine::events::EnterFrame, [this](engine::Event&) { onFrame(); }, life());
-}
-
-void HelpPopUp::close() {
-  if (closing_) return;
-  closing_ = true;
-  if (s_.config.sound) s_.audio.playEffect("plumSound");
-}
-
-void HelpPopUp::onFrame() {
-  if (!closing_) {
-    bgTrama->setAlpha(std::min(0.5f, bgTrama->alpha() + 0.2f));
-    grow_ += (1 - grow_) / 3;
-    if (1 - grow_ < 0.002f) grow_ = 1;
-  } else {
-    grow_ -= grow_ / 4;
-    bgTrama->setAlpha(bgTrama->alpha() - 0.2f);
-    window->setAlpha(window->alpha() - 0.2f);
-    if (window->alpha() <= 0) {
-      auto keep = shared_from_this();  // this listener runs inside the object it removes
-      removeFromParent();
-      return;
-    }
-  }
-  window->scaleX = grow_;
-  if (vertical_) window->scaleY = grow_;
-}
 
 // ---- GameMenu --------------------------------------------------------------------------------------------------
 
@@ -234,14 +172,14 @@ void GameMenu::showHelp() {
   GameConfig& c = s_.config;
   const Textos& tx = s_.textos();
   click();
-  auto popUp = std::make_shared<HelpPopUp>(s_, 192, 112, true);
+  // The menus' pop-up frame; the list goes straight into it, over its dim and under its back button.
+  auto popUp = std::make_shared<BlackPopUp>(s_, 192, 112, true);
   popUp->setName("helpPopUp");
   popUp->x = -195;
   addChild(popUp);
   helpPopUp = popUp.get();
-  engine::Container& window = *popUp->window;
 
-  auto& frame = window.add<engine::Image>(firstFrame(s_, "info_window"));
+  auto& frame = popUp->add<engine::Image>(firstFrame(s_, "info_window"));
   frame.touchable = false;
 
   const float listHeight = c.unlockedTransform ? 115 : 100;
@@ -251,14 +189,12 @@ void GameMenu::showHelp() {
                       .hAlign = HAlign::Left,
                       .vAlign = VAlign::Top,
                       .leading = -1};
-  auto& moves = window.add<engine::TextField>(s_.assets.fonts(), 288, listHeight, tx.LISTA_DE_ATAQUES_LABELS, listLook);
-  moves.setName("moveNames");
-  moves.setPosition(50, 32);
-  moves.touchable = false;
+  moveNames = &popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight, tx.LISTA_DE_ATAQUES_LABELS, listLook);
+  moveNames->setPosition(50, 32);
+  moveNames->touchable = false;
   listLook.hAlign = HAlign::Right;
-  auto& inputs = window.add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
+  auto& inputs = popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
                                                engine::utf8::toUpper(tx.LISTA_DE_ATAQUES_CONT), listLook);
-  inputs.setName("moveInputs");
   inputs.setPosition(50, 32);
   inputs.setAlpha(0.7f);
   inputs.touchable = false;
@@ -274,12 +210,17 @@ void GameMenu::showHelp() {
   }
   TextFormat tipLook{.font = "fontPressStart", .size = 6, .color = 0xFAD006, .hAlign = HAlign::Center};
   tipLook.vAlign = VAlign::Top;
-  auto& tipText = window.add<engine::TextField>(s_.assets.fonts(), 288, 40, "", tipLook);
-  tipText.setName("tip");
+  auto& tipText = popUp->add<engine::TextField>(s_.assets.fonts(), 288, 40, "", tipLook);
   tipText.setMarkup(true);
   tipText.setText("<font color=\"#FAD006\">" + tx.CONSEJO_ALEATORIO + "</font><br>" + tip);
   tipText.setPosition(50, 157);
   tipText.touchable = false;
+
+  // The back button stays on top of the window.
+  for (int i = popUp->numChildren() - 1; i >= 0; --i) {
+    engine::DisplayObject* child = popUp->childAt(i);
+    if (child->name().starts_with("backButton")) popUp->setChildIndex(child, popUp->numChildren() - 1);
+  }
 }
 
 }  // namespace brodek

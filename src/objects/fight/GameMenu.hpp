@@ -16,29 +16,7 @@
 
 namespace brodek {
 
-// The move list's dimmed pop-up: its window grows out of a point, and its back button closes it.
-class HelpPopUp : public engine::Container {
- public:
-  HelpPopUp(Services& services, float originX, float originY, bool despliegueV);
-
-  // Where the window's children go.
-  engine::Container* window = nullptr;
-  engine::Quad* bgTrama = nullptr;
-  engine::DisplayObject* backButton = nullptr;
-  bool closing() const { return closing_; }
-  void close();
-
- private:
-  void build();
-  void onFrame();
-
-  Services& s_;
-  float originX_;
-  float originY_;
-  bool vertical_;
-  bool closing_ = false;
-  float grow_ = 0;  // 0 folded into the origin, 1 open
-};
+class BlackPopUp;
 
 class GameMenu : public engine::Container {
  public:
@@ -61,8 +39,9 @@ class GameMenu : public engine::Container {
   engine::TextField* texto1 = nullptr;
   engine::TextField* texto2 = nullptr;
   std::array<engine::Container*, rows> menuCellActive{};
-  HelpPopUp* helpPopUp = nullptr;
-  int lastTip = -1;  // the tip the move list showed last
+  BlackPopUp* helpPopUp = nullptr;         // the move list, while it shows
+  engine::TextField* moveNames = nullptr;  // its column of move names
+  int lastTip = -1;                        // the tip the move list showed last
 
  private:
   void build();

@@ -6,6 +6,7 @@
 #include "objects/fight/GameMenu.hpp"
 #include "objects/fight/HudFixture.hpp"
 #include "objects/fight/Tutorial.hpp"
+#include "objects/widgets/BlackPopUp.hpp"
 
 namespace brodek::testing {
 namespace {
@@ -80,19 +81,19 @@ TEST_F(PauseMenu, TheMoveListsTipComesFromTheTransformedTipsOnlyOnceLearnt) {
   }
   config.unlockedTransform = false;
   menu->showHelp();
-  auto* moves = dynamic_cast<engine::TextField*>(menu->helpPopUp->window->childByName("moveNames"));
-  ASSERT_NE(moves, nullptr);
-  EXPECT_FLOAT_EQ(moves->boxHeight(), 100) << "shortened while the transformation, the last line, is locked";
+  ASSERT_NE(menu->moveNames, nullptr);
+  EXPECT_FLOAT_EQ(menu->moveNames->boxHeight(), 100) << "shortened while the transformation, the last line, is locked";
 }
 
 TEST_F(PauseMenu, TheMoveListOpensAndClosesWhileTheFightIsPaused) {
   fight.pause = true;
   menu->visible = true;
   menu->showHelp();
-  HelpPopUp* popUp = menu->helpPopUp;
+  BlackPopUp* popUp = menu->helpPopUp;
   steps(30);
-  EXPECT_FLOAT_EQ(popUp->window->scaleY, 1);
-  popUp->close();
+  EXPECT_NEAR(popUp->windowArt->scaleY, 1, 1e-3);
+  EXPECT_EQ(popUp->childAt(popUp->numChildren() - 1)->name().substr(0, 10), "backButton") << "above the list";
+  popUp->activo = false;  // as its back button does
   steps(30);
   EXPECT_EQ(menu->childByName("helpPopUp"), nullptr);
   EXPECT_TRUE(menu->visible) << "the menu stays open beneath";
