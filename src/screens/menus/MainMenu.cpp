@@ -128,6 +128,11 @@ void MainMenu::onFrame() {
   if (lightning_->alpha() > 0) lightning_->setAlpha(lightning_->alpha() - 0.2f);
   if (parts_[2]) {
     engine::Image& arm = *parts_[2];
+    if (counter_ == 100) {
+      // A return to the menus, or the end of the fall: the reveal, with nothing more this frame.
+      counterAction();
+      return;
+    }
     if (counter_ < 18) {
       speed_ += 0.4f;
       if (arm.y > 10) {
