@@ -448,8 +448,8 @@ void note(cairo_t* cr, double x, double y, double angle, double squash, const Pa
 std::vector<Frame> money(const Kit& k) {
   std::vector<Frame> out;
   const Pal paper = k.mat("lime"), gold = k.mat("gold");
-  // On the hero's canvas: his feet at (360, 310), the slapping hand some 60 units up and 40 ahead.
-  const double hx = 42, hy = -62;
+  // On the hero's canvas: his feet at (360, 310), the open palm of his swing 72 units up and 70 ahead.
+  const double hx = 70, hy = -72;
   struct Piece {
     double vx, vy, spin, a0, delay;
     bool coin;
@@ -457,7 +457,7 @@ std::vector<Frame> money(const Kit& k) {
   Dice d{4242};
   std::vector<Piece> pieces;
   for (int i = 0; i < 16; ++i)
-    pieces.push_back({d.in(110, 230), d.in(-130, 20), d.in(-9, 9), d.in(0, kPi), d.in(0, 0.12), i % 3 == 2});
+    pieces.push_back({d.in(70, 260), d.in(-230, 60), d.in(-9, 9), d.in(0, kPi), d.in(0, 0.12), i % 3 == 2});
   for (int f = 0; f < 6; ++f) {
     Raster r(800, 400, 360, 310);
     auto* cr = r.cr();
