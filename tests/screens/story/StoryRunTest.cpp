@@ -109,6 +109,55 @@ TEST_F(StoryRun, AFirstStartThroughTheIntroTalksAndTheFirstStageWonByMashing) {
   EXPECT_EQ(config().roundWins + config().roundLoses, 0);
 }
 
+TEST_F(StoryRun, TheWholeStoryByMashingToTheEndingAndBackToTheMenu) {
+  startStory();
+  throughTheIntro();
+  for (std::size_t stage = 0; stage < GameConfig::stageList.size(); ++stage) {
+    const std::string_view key = GameConfig::stageList[stage];
+    // Mash through every fight, turn every line, and hold the kick when the clone's arrival asks for it.
+    ASSERT_TRUE(until(
+        [&] {
+          return (stage + 1 < GameConfig::stageList.size() && config().stageNum == static_cast<int>(stage) + 1) ||
+                 game().escena;
+        },
+        900,
+        [&] {
+          tapTalkWhenReady();
+          if (game().fightState.goScene == SceneKey::Br0dekIntroTransformacion2) {
+            // The hint asks for the held kick.
+            run("keydown " + std::to_string(fightkeys::S));
+            run("wait 90");
+            run("keyup " + std::to_string(fightkeys::S));
+          }
+          if (!fighting()) return;
+          mash();
+        }))
+        << key << ": " << driver.run("state");
+  }
+  ASSERT_NE(game().escena, nullptr);
+  ASSERT_EQ(game().escena->kind(), SceneKind::Win);
+  EXPECT_TRUE(config().isUnlocked("PutoAmo"));
+  const auto record = config().record;
+  EXPECT_EQ(record, config().totalPoints);
+  ASSERT_TRUE(until([&] { return game().currentScreen() == "mainMenu"; }, 60,
+                    [&] {
+                      if (driver.frame() % 30 == 0) tapMiddle();
+                    }))
+      << "the ending's pages lead back to the menu";
+  EXPECT_GT(config().dedezuded, 0) << "the run's earnings are paid";
+
+  // Closed and started again: the record, the achievements and the money were saved.
+  const auto money = config().dedezuded;
+  const auto achievements = config().unlockedAchievements();
+  app->exiting();
+  Startup again(platform);
+  EXPECT_EQ(again.config().record, record);
+  EXPECT_EQ(again.config().dedezuded, money);
+  EXPECT_EQ(again.config().unlockedAchievements(), achievements);
+  EXPECT_TRUE(again.config().isUnlocked("PutoAmo"));
+  EXPECT_EQ(again.config().maxStageNum, 7);
+}
+
 TEST_F(StoryRun, LoseRetryLoseAgainAndEndAtTheGameOverWithTheEarnings) {
   config().showTutorial = false;
   startStory("difficulty2");  // the boss level: the opponent does not wait
