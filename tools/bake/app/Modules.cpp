@@ -244,6 +244,9 @@ void run(const std::filesystem::path& root, const std::vector<std::string>& name
     timed("sheets", [&] {
       drawSheets(root);
       drawFontSheet(root);
+#ifdef BAKE_WITH_FIGHT
+      fight::drawSheet(root);
+#endif
 #ifdef BAKE_WITH_MENUS
       menus::drawSheets(root);
 #endif
