@@ -382,7 +382,20 @@ std::vector<Frame> effects(const Kit& k) {
   };
   for (std::size_t i = 0; i < dust.size(); ++i) {
     Raster r(100, 40, 50, 22);
-    for (const auto& p : dust[i]) puff(r.cr(), p.x, p.y, p.r, cream);
+    auto* cr = r.cr();
+    // A low skirt of dust along the ground under the billows, and grit kicked up with them.
+    const double skirt[] = {16, 34, 36, 0};
+    if (skirt[i] > 0) ellipse(cr, 0, 6, skirt[i], i == 2 ? 2 : 3, cream.shade);
+    for (const auto& p : dust[i]) puff(cr, p.x, p.y, p.r, cream);
+    if (i == 1 || i == 2) {
+      Dice grit{std::uint32_t(700 + i)};
+      rgb(cr, cream.line);
+      for (int g = 0; g < 7; ++g) {
+        const double gx = grit.in(-44, 44), gy = grit.in(-17, -8) - 3.0 * double(i);
+        cairo_rectangle(cr, std::round(gx), std::round(gy), 1 + (g % 2), 1);
+      }
+      cairo_fill(cr);
+    }
     ring(r, cream.line);
     out.push_back(wholeFrame("humo_0" + std::to_string(i), r));
   }
@@ -561,6 +574,10 @@ std::vector<Frame> hud(const Kit& k) {
         rgb(cr, life[row]);
         cairo_fill(cr);
       }
+      // A notch every tenth of the bar, on its lower rows.
+      for (int t = 1; t < 10; ++t) cairo_rectangle(cr, 18 + 15 * t, 12, 1, 2);
+      rgb(cr, life[4]);
+      cairo_fill(cr);
       // Round-win socket at HUD x -187..-173, y -4..10, where the win mark sits.
       disc(cr, 12, 16, 6.5, rig::kInk);
       disc(cr, 12, 16, 5.5, gold.shade);
