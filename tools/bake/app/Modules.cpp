@@ -200,9 +200,18 @@ std::vector<Module> modules(const std::filesystem::path& root) {
 void run(const std::filesystem::path& root, const std::vector<std::string>& names) {
   const bool all = names.empty();
   auto wanted = [&](const std::string& n) { return all || std::count(names.begin(), names.end(), n) > 0; };
+  auto scene = [](const std::string& n) {
+#ifdef BAKE_WITH_STORY
+    const auto& all = story::pictureNames();
+    return std::find(all.begin(), all.end(), n) != all.end();
+#else
+    (void)n;
+    return false;
+#endif
+  };
   for (const auto& n : names)
     if (!kOpponents.count(n) && !kScanLines.count(n) && n != "fonts" && n != "sheets" && n.rfind("Stage", 0) != 0 &&
-        std::find(kOwnAtlases.begin(), kOwnAtlases.end(), n) == kOwnAtlases.end())
+        !scene(n) && std::find(kOwnAtlases.begin(), kOwnAtlases.end(), n) == kOwnAtlases.end())
       throw std::runtime_error("nothing to bake is called '" + n + "'");
   using Clock = std::chrono::steady_clock;
   auto timed = [](const std::string& what, const std::function<void()>& f) {
@@ -240,6 +249,12 @@ void run(const std::filesystem::path& root, const std::vector<std::string>& name
       stages::bakeBackdrops(root, stages);
       if (all) stages::drawStageSheet(root);
     });
+  std::vector<std::string> scenes;
+  for (const auto& n : names)
+    if (scene(n)) scenes.push_back(n);
+#ifdef BAKE_WITH_STORY
+  if (all || !scenes.empty()) timed("story pictures", [&] { story::bakePictures(root, scenes); });
+#endif
   if (wanted("sheets"))
     timed("sheets", [&] {
       drawSheets(root);
