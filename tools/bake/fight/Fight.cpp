@@ -720,28 +720,38 @@ std::vector<Frame> icons(const Kit& k) {
     out.push_back(wholeFrame("ico_punch", r));
   }
   {
-    // A boot kicking forward, with its sole and a heel.
+    // A boot kicking forward: shaft, laced instep, round toe cap, heel and sole.
     Raster r(54, 50, 27, 25);
     auto* cr = r.cr();
     cairo_save(cr);
-    cairo_rotate(cr, -0.35);
-    fillCut(cr, -8, -20, 13, 24, 3, white.shade);
-    fillCut(cr, -8, -20, 12, 23, 3, white.base);
-    cairo_move_to(cr, -8, 2);
-    cairo_line_to(cr, 12, 2);
-    cairo_curve_to(cr, 20, 2, 22, 9, 18, 12);
-    cairo_line_to(cr, -9, 12);
-    cairo_close_path(cr);
+    cairo_rotate(cr, -0.4);
+    auto boot = [&](double dx, double dy) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, -9 + dx, -20 + dy);
+      cairo_line_to(cr, 3 + dx, -20 + dy);
+      cairo_line_to(cr, 4 + dx, -4 + dy);
+      cairo_line_to(cr, 12 + dx, -1 + dy);
+      cairo_curve_to(cr, 20 + dx, 1 + dy, 22 + dx, 6 + dy, 21 + dx, 10 + dy);
+      cairo_line_to(cr, -10 + dx, 10 + dy);
+      cairo_close_path(cr);
+    };
+    boot(1, 1);
+    rgb(cr, white.shade);
+    cairo_fill(cr);
+    boot(0, 0);
     rgb(cr, white.base);
     cairo_fill(cr);
-    cairo_rectangle(cr, -9, 12, 28, 4);
-    rgb(cr, white.shade);
-    cairo_fill(cr);
-    cairo_rectangle(cr, -7, -17, 2, 16);
+    cairo_rectangle(cr, -7, -18, 2, 22);
     rgb(cr, white.light);
     cairo_fill(cr);
-    cairo_rectangle(cr, -8, -8, 12, 2);
+    // Cuff, laces, sole and heel.
+    cairo_rectangle(cr, -10, -21, 14, 3);
+    cairo_rectangle(cr, -10, 10, 32, 4);
+    cairo_rectangle(cr, -10, 14, 8, 3);
     rgb(cr, white.shade);
+    cairo_fill(cr);
+    rgb(cr, white.line);
+    for (int l = 0; l < 3; ++l) cairo_rectangle(cr, 1 + 3 * l, -3 + l, 2, 1);
     cairo_fill(cr);
     cairo_restore(cr);
     rgb(cr, white.base);
