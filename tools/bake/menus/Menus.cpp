@@ -94,7 +94,7 @@ void wrapped(int period, int h, const std::function<void(double)>& at) {
   for (double dy = -period; dy <= h; dy += period) at(dy);
 }
 
-std::vector<Frame> explosion(const Kit& k) {
+std::vector<Frame> explosion(const Kit&) {
   std::vector<Frame> out;
   {
     const int W = 400, H = 464, P = 232;
@@ -106,13 +106,13 @@ std::vector<Frame> explosion(const Kit& k) {
     for (int y = 0; y < H; ++y) {
       const double t = std::abs(std::fmod(y, double(P)) - P / 2.0) / (P / 2.0);  // 0 mid-band, 1 at the seams
       const int band = std::min(4, int(t * 5));
-      static const char* cols[5] = {"ffd870", "f8a048", "e0603c", "a02c48", "5a1848"};
+      static const char* cols[5] = {"e88a44", "c8503a", "9a3040", "6a2046", "3e1640"};
       rect(cr, 0, y, W, 1, rig::hex(cols[band]));
     }
     // Billows of smoke and fire that roll upward: each shaded by offset.
     Dice d{7};
-    const Pal fire = k.ember;
-    const Pal smoke = palOf("c87a9a", "8a4078", "5a2458", "2a0c2c");
+    const Pal fire = palOf("f8b860", "d86a3a", "a23c34", "5a1c2c");
+    const Pal smoke = palOf("9a5a86", "6a3068", "46204e", "2a0c2c");
     std::vector<std::array<double, 4>> puffs;
     for (int i = 0; i < 44; ++i) puffs.push_back({d.in(-20, W + 20), d.in(0, P), d.in(14, 30), d.next()});
     wrapped(P, H, [&](double dy) {
@@ -283,7 +283,7 @@ std::vector<Frame> bar(const Kit& k) {
             Pal{k.royal.base, mix(k.royal.base, k.royal.shade, 0.5), k.royal.shade, k.royal.line}, 3);
       rect(cr, x + 3, 151, 144, 1, k.royal.light);
       rect(cr, x + 2, 196, 146, 6, k.royal.line);
-      cellEmblem(k, cr, i, x + 132, 160);
+      cellEmblem(k, cr, i, x + 140, 178);
       // Rivets between the cells.
       if (i < 3) {
         ball(cr, x + 156, 160, 2.5, k.gold);
