@@ -109,7 +109,29 @@ void Mixer::mix(float* out, std::size_t frames) {
     }
   }
   std::erase_if(voices_, [](auto& v) { return v->done; });
-  for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  limit(out, frames);
+}
+
+void Mixer::limit(float* out, std::size_t frames) {
+  // Instant attack: a frame that would pass the ceiling gets exactly the gain that sets it on it, so nothing goes
+  // over; the release eases the gain back towards 1 along an exponential.
+  // The gain is kept in double: in float its last steps towards 1 would round away and it would stall short of it.
+  static const double release = 1 - std::exp(-1000.0 / (releaseMs * Sound::rate));
+  for (std::size_t i = 0; i < frames; ++i) {
+    float& l = out[i * 2];
+    float& r = out[i * 2 + 1];
+    float peak = std::max(std::abs(l), std::abs(r));
+    double wanted = peak > ceiling ? ceiling / static_cast<double>(peak) : 1.0;
+    if (wanted < gain_) {
+      gain_ = wanted;
+    } else if (gain_ < 1) {
+      gain_ += (wanted - gain_) * release;
+      if (wanted == 1 && gain_ > 0.99999) gain_ = 1;
+    }
+    if (gain_ < 1) l = static_cast<float>(l * gain_), r = static_cast<float>(r * gain_);
+    l = std::clamp(l, -1.0f, 1.0f);  // never wrapped, whatever the rounding
+    r = std::clamp(r, -1.0f, 1.0f);
+  }
 }
 
 void Mixer::mix(std::int16_t* out, std::size_t frames) {

@@ -52,6 +52,9 @@ class Channel {
 // the audio device's; the two meet under one lock.
 class Mixer {
  public:
+  static constexpr float ceiling = 0.9f;    // the limiter's, about -0.9 dBFS
+  static constexpr double releaseMs = 150;  // the time constant of its way back to full gain
+
   Mixer() = default;
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
@@ -63,16 +66,21 @@ class Mixer {
   void stopAll();
   std::size_t playing() const;
 
-  // Mixes the next frames into out (interleaved stereo). The sum is held to -1..1, never wrapped.
+  // Mixes the next frames into out (interleaved stereo). A busy moment (hits, cries and whooshes landing together
+  // on the music) can add up past full scale: a peak limiter then turns the whole sum down, both sides alike, just
+  // enough to keep it under the ceiling, and lets it back up over the release time. A sum under the ceiling passes
+  // untouched once the limiter has recovered.
   void mix(float* out, std::size_t frames);
   void mix(std::int16_t* out, std::size_t frames);
 
  private:
   friend class Channel;
+  void limit(float* out, std::size_t frames);
   mutable std::mutex lock_;
   std::vector<std::shared_ptr<Channel::Voice>> voices_;
   std::vector<float> scratch_;
   std::vector<float> streamed_;
+  double gain_ = 1;  // the limiter's gain, carried from one mix to the next
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Mixer.hpp"
 
 namespace engine {
@@ -36,24 +39,54 @@ TEST(Mixer, LoopsRestartAtTheOffsetWithoutAGap) {
   EXPECT_FALSE(ch->playing());
 }
 
-TEST(Mixer, ChannelsStopAndTakeVolumesAndTheSumIsClampedNotWrapped) {
+TEST(Mixer, ChannelsAddUpStopAndTakeVolumes) {
   Mixer m;
-  auto loud = std::make_shared<Sound>();
-  loud->samples.assign(200, 0.9f);
+  auto quiet = std::make_shared<Sound>();
+  quiet->samples.assign(200, 0.1f);
   std::vector<std::shared_ptr<Channel>> chans;
-  for (int i = 0; i < 8; ++i) chans.push_back(m.play(loud));
+  for (int i = 0; i < 8; ++i) chans.push_back(m.play(quiet));
   std::vector<std::int16_t> pcm(20);
   m.mix(pcm.data(), 10);
-  EXPECT_EQ(pcm[0], 32767);
+  EXPECT_EQ(pcm[0], std::lround(0.8 * 32767)) << "a sum under the ceiling is a plain sum";
   chans[0]->setVolume(0.5);
   for (int i = 1; i < 8; ++i) chans[i]->stop();
   auto out = left(m, 5);
-  EXPECT_FLOAT_EQ(out[0], 0.45f);
+  EXPECT_FLOAT_EQ(out[0], 0.05f);
   EXPECT_EQ(m.playing(), 1u);
   EXPECT_FALSE(chans[1]->playing());
   chans[1]->setVolume(1);  // harmless after the end
   // A start offset beyond the end plays nothing.
-  EXPECT_FALSE(m.play(loud, 10000)->playing());
+  EXPECT_FALSE(m.play(quiet, 10000)->playing());
+}
+
+TEST(Mixer, APileUpIsTurnedDownUnderTheCeilingAndTheGainComesBack) {
+  Mixer m;
+  // Eight loud sounds at once, the right side half the left, for 10 ms; then a quiet one that goes on.
+  auto loud = std::make_shared<Sound>();
+  for (int i = 0; i < 441; ++i) loud->samples.insert(loud->samples.end(), {0.9f, -0.45f});
+  for (int i = 0; i < 8; ++i) m.play(loud);
+  auto quiet = std::make_shared<Sound>();
+  quiet->samples.assign(Sound::rate * 2 * 2, 0.3f);
+  m.play(quiet);
+
+  std::vector<float> out(Sound::rate * 2 * 2);
+  m.mix(out.data(), out.size() / 2);
+  float loudest = 0;
+  for (float x : out) loudest = std::max(loudest, std::abs(x));
+  EXPECT_FLOAT_EQ(loudest, Mixer::ceiling) << "held on the ceiling, not clipped at full scale";
+  // Both sides share one gain: the pile-up keeps its balance and its sign.
+  EXPECT_FLOAT_EQ(out[0], Mixer::ceiling);
+  EXPECT_FLOAT_EQ(out[1], (8 * -0.45f + 0.3f) * Mixer::ceiling / (8 * 0.9f + 0.3f));
+  // After the pile-up the quiet sound comes back smoothly, never above its own level, and is whole again before it
+  // ends.
+  float previous = 0;
+  for (std::size_t f = 441; f < out.size() / 2; f += 441) {
+    EXPECT_GE(out[f * 2], previous) << f;
+    EXPECT_LE(out[f * 2], 0.3f) << f;
+    previous = out[f * 2];
+  }
+  EXPECT_LT(out[441 * 2], 0.1f) << "not back in one step";
+  EXPECT_FLOAT_EQ(out[out.size() - 2], 0.3f);
 }
 
 // A stream of the same ramp, to show that long sounds loop as the decoded ones do.

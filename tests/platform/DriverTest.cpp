@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -121,14 +122,14 @@ TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
     s->samples.assign(frames * 2, level);
     return s;
   };
-  // Two steps' worth at step 1, over before the recording starts; at step 3 two loud sounds that add up past full
-  // scale for 1000 frames.
+  // Two steps' worth at step 1, over before the recording starts; at step 3 two sounds that add up to 0.8 for 1000
+  // frames.
   int steps = 0;
   game.fw_.stage().addEventListener(engine::events::EnterFrame, [&](engine::Event&) {
     ++steps;
     if (steps == 1) platform.mixer().play(sound(2 * Driver::framesPerStep, 0.5f));
     if (steps == 3) {
-      for (int i = 0; i < 2; ++i) platform.mixer().play(sound(1000, 0.75f));
+      for (int i = 0; i < 2; ++i) platform.mixer().play(sound(1000, 0.4f));
     }
   });
   Driver driver(game, {}, &platform.mixer());
@@ -141,8 +142,8 @@ TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
   auto answer = nlohmann::json::parse(driver.run("stoprecord"));
   EXPECT_EQ(answer["steps"], 4);
   EXPECT_DOUBLE_EQ(answer["seconds"].get<double>(), 4.0 * Driver::framesPerStep / engine::Sound::rate);
-  EXPECT_EQ(answer["peak"], 1.0);
-  EXPECT_EQ(answer["atFullScale"], 2000);
+  EXPECT_NEAR(answer["peak"].get<double>(), 0.8, 1e-4);
+  EXPECT_EQ(answer["atFullScale"], 0);
 
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -160,9 +161,9 @@ TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
   EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
   EXPECT_EQ(u32(24), 44100u);
   EXPECT_EQ(u32(40), bytes.size() - 44);
-  // The loud pair starts on the first recorded sample, held at full scale, and ends 1000 frames in.
-  EXPECT_EQ(sample(0), 32767);
-  EXPECT_EQ(sample(999), 32767);
+  // The pair starts on the first recorded sample and ends 1000 frames in.
+  EXPECT_EQ(sample(0), std::lround(0.8 * 32767));
+  EXPECT_EQ(sample(999), std::lround(0.8 * 32767));
   EXPECT_EQ(sample(1000), 0);
 
   Driver deaf(game);

@@ -533,6 +533,10 @@ def main(argv):
     if argv[:1] == ["--record-title"] and len(argv) == 2:
         record_title(os.path.abspath(argv[1]), 25)
         return
+    if argv[:1] == ["--record-round"] and len(argv) == 2:
+        import playthrough
+        playthrough.record_round(os.path.abspath(argv[1]))
+        return
     os.makedirs(OUT, exist_ok=True)
     sounds, characters = load_recipes()
     music = tracks()

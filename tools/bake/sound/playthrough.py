@@ -1,0 +1,275 @@
+"""Plays the built game through the command driver from the title into a story fight, records what its mixer gives
+out, and measures the recording: peaks, samples at full scale, loudness over time, and a picture of the waveform,
+the loudness and the spectrogram with the events of the play marked on them."""
+
+import json
+import math
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+import bake
+
+STEPS_PER_SECOND = 60
+LEFT, UP, RIGHT, SPACE, PUNCH, KICK = 37, 38, 39, 32, 65, 83
+
+
+class Play:
+    """The driver as a child process, with a log of what happened at which step."""
+
+    def __init__(self, drive, save):
+        env = dict(os.environ, BRODEK_SAVE_DIR=save, SDL_VIDEODRIVER="offscreen")
+        self.proc = subprocess.Popen([drive, "--seed", "7"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True, env=env)
+        self.events = []  # (step, text)
+        self.last = None
+
+    def send(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        answer = json.loads(self.proc.stdout.readline())
+        if "error" in answer:
+            sys.exit("bake: the driver answered %s to %s" % (answer["error"], line))
+        return answer
+
+    def state(self):
+        return self.send("state")
+
+    def mark(self, text, step=None):
+        self.events.append((self.state()["frame"] if step is None else step, text))
+
+    def watch(self, s):
+        """Logs what changed since the last look: the screen, the music, a fighter's health, a pause, a knock-out."""
+        fight = s.get("fight") or {}
+        now = {
+            "screen": s["screen"],
+            "music": s["config"]["music"],
+            "pause": fight.get("pause"),
+            "heroKO": fight.get("heroKO"),
+            "enemyKO": fight.get("enemyKO"),
+            "hero": (fight.get("hero") or {}).get("vida"),
+            "enemy": (fight.get("enemy") or {}).get("vida"),
+        }
+        was = self.last or {}
+        step = s["frame"]
+        if now["screen"] != was.get("screen"):
+            self.events.append((step, "screen " + now["screen"]))
+        if now["music"] != was.get("music"):
+            self.events.append((step, "music " + (now["music"] or "stops")))
+        if was.get("pause") is not None and now["pause"] != was.get("pause"):
+            self.events.append((step, "paused" if now["pause"] else "resumed"))
+        for who in ("hero", "enemy"):
+            if was.get(who) is not None and now[who] is not None and now[who] < was[who]:
+                self.events.append((step, "%s hit (%d)" % (who, math.ceil(now[who]))))
+            if now[who + "KO"] and not was.get(who + "KO"):
+                self.events.append((step, who + " knocked out"))
+        self.last = now
+        return s
+
+    def wait(self, steps, chunk=2):
+        while steps > 0:
+            n = min(chunk, steps)
+            self.send("wait %d" % n)
+            steps -= n
+            s = self.watch(self.state())
+        return self.state()
+
+    def tap(self, what, label=None):
+        self.send("tap " + what)
+        if label:
+            self.mark(label)
+        self.watch(self.state())
+
+    def key(self, code, hold=3):
+        self.send("keydown %d" % code)
+        self.wait(hold)
+        self.send("keyup %d" % code)
+
+
+def fight(play, pauses):
+    """Walks up to the opponent and fights: punches, kicks, jumps and breathers, with pauses, until one falls."""
+    s = play.state()
+    start = s["frame"]
+    paused = 0
+    while True:
+        f = play.state()["fight"]
+        if f["heroKO"] or f["enemyKO"]:
+            break
+        if play.state()["frame"] - start > 120 * STEPS_PER_SECOND:
+            sys.exit("bake: nobody fell within two minutes")
+        elapsed = play.state()["frame"] - start
+        if paused < pauses and elapsed > (6 + 12 * paused) * STEPS_PER_SECOND:
+            play.mark("pause key")
+            play.key(SPACE, 2)
+            play.wait(90)
+            play.mark("resume key")
+            play.key(SPACE, 2)
+            play.wait(20)
+            paused += 1
+            continue
+        distance = abs(f["enemy"]["x"] - f["hero"]["x"])
+        towards = RIGHT if f["enemy"]["x"] > f["hero"]["x"] else LEFT
+        if distance > 80:
+            play.send("keydown %d" % towards)
+            play.wait(10)
+            play.send("keyup %d" % towards)
+            continue
+        n = (elapsed // 20) % 9
+        if n == 8:
+            play.wait(45)  # a breather: the opponent gets his turn
+        elif n == 5:
+            play.send("keydown %d" % towards)
+            play.key(UP, 3)
+            play.send("keyup %d" % towards)
+            play.wait(20)
+            play.key(KICK, 3)
+            play.wait(30)
+        else:
+            play.key(KICK if n in (2, 4) else PUNCH, 3)
+            play.wait(14)
+
+
+def record_round(drive):
+    wav = bake.work("record", "round.wav")
+    save = tempfile.mkdtemp(prefix="brodek-record-")
+    try:
+        play = Play(drive, save)
+        play.send("record " + wav)
+        play.watch(play.state())
+        play.wait(320)  # the title sequence, then the menu settles
+        play.tap("barCell0", "tap PLAY")
+        play.wait(30)
+        play.tap("difficulty2", "tap BOSS")
+        play.wait(60)
+        # The intro scene, then the talk before the first fight: a tap a second until the fight is on.
+        for _ in range(60):
+            s = play.state()
+            if s["screen"] == "InGameScreen" and s["fight"]["AI"]:
+                break
+            play.tap("192 112", "tap")
+            play.wait(60)
+        else:
+            sys.exit("bake: the fight never began")
+        play.mark("round 1 begins")
+        fight(play, 2)
+        # The knock-out, the cries, the points; then the next round's count-in, which the opponent fights for real
+        # (the first round of the first fight is the tutorial's).
+        for _ in range(30 * STEPS_PER_SECOND // 10):
+            f = play.wait(10)["fight"]
+            if f["AI"] and not f["heroKO"] and not f["enemyKO"]:
+                break
+        else:
+            sys.exit("bake: the second round never began")
+        play.mark("round 2 begins")
+        fight(play, 1)
+        play.wait(6 * STEPS_PER_SECOND)
+        answer = play.send("stoprecord")
+        play.proc.stdin.close()
+        play.proc.wait()
+    finally:
+        shutil.rmtree(save, ignore_errors=True)
+    measure(wav, answer, play.events)
+
+
+def envelope(wav, columns):
+    """Per picture column: the sample peak of either channel, and the number of samples at full scale."""
+    with open(wav, "rb") as f:
+        data = f.read()[44:]
+    samples = struct.unpack("<%dh" % (len(data) // 2), data)
+    per = max(2, (len(samples) // columns) // 2 * 2)
+    peaks, clipped = [], 0
+    for c in range(columns):
+        chunk = samples[c * per:(c + 1) * per]
+        if not chunk:
+            peaks.append(0.0)
+            continue
+        hi, lo = max(chunk), min(chunk)
+        clipped += sum(1 for x in chunk if x >= 32767 or x <= -32767)
+        peaks.append(max(hi, -lo) / 32768.0)
+    return peaks, clipped
+
+
+def momentary_curve(wav):
+    """The momentary (400 ms) loudness every 100 ms, as (seconds, LUFS)."""
+    text = bake.run("ffmpeg", "-nostats", "-hide_banner", "-i", wav, "-af", "ebur128", "-f", "null", "-").stderr
+    points = []
+    for line in text.splitlines():
+        if "Parsed_ebur128" in line and " t: " in line and " M:" in line:
+            t = float(line.split(" t: ")[1].split()[0])
+            m = float(line.split(" M:")[1].split()[0])
+            points.append((t, m))
+    return points
+
+
+def measure(wav, answer, events):
+    seconds = answer["seconds"]
+    width = int(math.ceil(seconds * 20))  # 20 pixels a second
+    peaks, clipped = envelope(wav, width)
+    curve = momentary_curve(wav)
+    integrated, momentary, true_peak = bake.ebur128(wav)
+    stats = bake.stats(wav)
+
+    # Top: the waveform's peaks (full scale dashed) and the momentary loudness (-60 to 0 LUFS) in orange; below, the
+    # spectrogram to 11 kHz on the same time axis; events as lines across both, labelled at the top.
+    wave_h, label_h = 160, 120
+    spec = bake.work("record", "round-spectrogram.png")
+    bake.sox(wav, "-n", "remix", "-", "rate", "22050", "spectrogram", "-r", "-x", str(width), "-y", "200",
+             "-z", "90", "-o", spec)
+    draw = ["-fill", "#9ad0ff", "-stroke", "none"]
+    mid = label_h + wave_h // 2
+    for x, p in enumerate(peaks):
+        h = max(1, int(p * (wave_h // 2)))
+        draw += ["-draw", "rectangle %d,%d %d,%d" % (x, mid - h, x, mid + h)]
+    draw += ["-stroke", "#ff4040", "-fill", "none", "-strokewidth", "1",
+             "-draw", "line 0,%d %d,%d" % (label_h, width, label_h),
+             "-draw", "line 0,%d %d,%d" % (label_h + wave_h, width, label_h + wave_h)]
+    loud = ["%d,%d" % (int(t * 20), label_h + int(-m / 60.0 * wave_h)) for t, m in curve if m > -60]
+    if len(loud) > 1:
+        draw += ["-stroke", "#ffa030", "-fill", "none", "-draw", "polyline " + " ".join(loud)]
+    total_h = label_h + wave_h + 200
+    labels = []
+    for i, (step, text) in enumerate(sorted(events)):
+        x = int(step / STEPS_PER_SECOND * 20)
+        y = 12 + (i % 9) * 12
+        draw += ["-stroke", "#ffffff80", "-draw", "line %d,%d %d,%d" % (x, y + 2, x, total_h)]
+        labels += ["-stroke", "none", "-fill", "#ffffff", "-annotate", "+%d+%d" % (x + 2, y), text]
+    secs = []
+    for t in range(0, int(seconds) + 1, 5):
+        secs += ["-stroke", "none", "-fill", "#b0b0b0", "-annotate", "+%d+%d" % (t * 20 + 2, total_h - 4),
+                 "%d s" % t]
+    png = os.path.join(bake.DOCS, "game-round.png")
+    bake.run("convert", "-size", "%dx%d" % (width, label_h + wave_h), "xc:#181820", spec, "-append",
+             *draw, "-font", "DejaVu-Sans", "-pointsize", "10", *labels, *secs, "-colors", "64", "PNG8:" + png)
+
+    # Loudness over time, in five-second stretches.
+    rows = []
+    for t0 in range(0, int(math.ceil(seconds)), 5):
+        window = [m for t, m in curve if t0 < t <= t0 + 5]
+        cols = peaks[t0 * 20:(t0 + 5) * 20]
+        rows.append((t0, max(window) if window else -math.inf, max(cols) if cols else 0.0))
+    with open(os.path.join(bake.DOCS, "game-round.md"), "w") as f:
+        f.write("# A menu and a round, recorded from the game\n\n")
+        f.write("`tools/bake/sound/bake --record-round DRIVER` runs the built game through its command driver\n")
+        f.write("(`brodek-drive`) on a fresh record: the title, the main menu, PLAY, the easier difficulty, the\n")
+        f.write("story's intro and the talk before the first fight tapped through a tap a second, then a fight of\n")
+        f.write("walks, punches, kicks and jumps with two pauses until somebody falls, and six seconds after. The\n")
+        f.write("driver takes one step of samples (735 frames) from the game's own mixer every step and writes them\n")
+        f.write("to a 16-bit WAV, exactly what the sound card would be given.\n\n")
+        f.write("Length %.1f s (%d steps); sample peak %.3f (%.1f dBFS); samples at full scale: %d; integrated "
+                "%.1f LUFS; loudest momentary %.1f LUFS; true peak %.1f dBTP.\n\n" % (
+                    seconds, answer["steps"], answer["peak"], 20 * math.log10(max(answer["peak"], 1e-9)),
+                    answer["atFullScale"], integrated, momentary, true_peak))
+        f.write("In the picture: the waveform's peaks (blue, full scale at the red lines), the momentary loudness\n")
+        f.write("(orange, 0 LUFS at the top line, -60 at the bottom), the spectrogram to 11 kHz, and a line at every\n")
+        f.write("event, 20 pixels a second.\n\n![recording](game-round.png)\n\n")
+        f.write("| from s | loudest momentary LUFS | sample peak |\n|---:|---:|---:|\n")
+        for t0, m, p in rows:
+            f.write("| %d | %.1f | %.3f |\n" % (t0, m, p))
+        f.write("\nEvents (the driver's step / 60):\n\n| at s | event |\n|---:|---|\n")
+        for step, text in sorted(events):
+            f.write("| %.2f | %s |\n" % (step / STEPS_PER_SECOND, text))
+    print("round: %.1f s, peak %.3f, %d samples at full scale, %.1f LUFS" % (
+        seconds, answer["peak"], answer["atFullScale"], integrated))
