@@ -150,6 +150,20 @@ void Dialogues::build() {
 
   addEventListener(
       engine::events::EnterFrame, [this](engine::Event&) { step(); }, life());
+  // The overlay may join in the middle of a frame and be drawn once before its first step: it is built looking as
+  // that step will leave it, with one face per fighter and, over a decided fight, no veil and the panel below.
+  textoBoton->visible = false;
+  if (opening) {
+    imgBrodekKO->visible = imgEnemyKO->visible = false;
+  } else {
+    for (engine::DisplayObject* o :
+         {static_cast<engine::DisplayObject*>(imgBrodekOK), static_cast<engine::DisplayObject*>(imgBrodekKO),
+          static_cast<engine::DisplayObject*>(imgEnemyOK), static_cast<engine::DisplayObject*>(imgEnemyKO)}) {
+      o->visible = false;
+    }
+    botonaco->setAlpha(0);
+    y = 200;
+  }
 }
 
 void Dialogues::prepareForcedStart() {
