@@ -384,8 +384,8 @@ std::vector<Frame> effects(const Kit& k) {
     Raster r(100, 40, 50, 22);
     auto* cr = r.cr();
     // A low skirt of dust along the ground under the billows, and grit kicked up with them.
-    const double skirt[] = {16, 34, 36, 0};
-    if (skirt[i] > 0) ellipse(cr, 0, 6, skirt[i], i == 2 ? 2 : 3, cream.shade);
+    const double skirt[] = {16, 34, 0, 0};
+    if (skirt[i] > 0) ellipse(cr, 0, 6, skirt[i], 3, cream.shade);
     for (const auto& p : dust[i]) puff(cr, p.x, p.y, p.r, cream);
     if (i == 1 || i == 2) {
       Dice grit{std::uint32_t(700 + i)};
