@@ -228,6 +228,66 @@ void window(const Kit& k, cairo_t* cr, double x, double y, double w, double h, b
   rect(cr, x, y + h / 2 - 1, w, 2, k.mat("brown").base);
 }
 
+// The emblem of each first-place holder, about 30 texels across: the hermit's scarf, the general's hat and baton, the
+// queen's mirror, the prophet's dove, the guru's headset, the clone's chrome dome and the shadow's claw.
+void emblem(const Kit& k, cairo_t* cr, int who, double cx, double cy) {
+  switch (who) {
+    case 0:  // hood and a scarf that whips out
+      fillPoly(cr, {cx - 10, cy + 12, cx - 8, cy - 6, cx, cy - 12, cx + 8, cy - 6, cx + 10, cy + 12}, k.moss.base);
+      disc(cr, cx, cy - 1, 5, k.skin.base);
+      fillPoly(cr, {cx - 8, cy + 5, cx + 14, cy + 2, cx + 16, cy + 6, cx + 6, cy + 9}, k.red.base);
+      break;
+    case 1:  // bicorne and baton
+      fillPoly(cr, {cx - 14, cy, cx - 6, cy - 10, cx + 6, cy - 10, cx + 14, cy, cx, cy - 3}, k.navy.shade);
+      disc(cr, cx, cy - 9, 3, k.red.base);
+      rect(cr, cx - 12, cy + 6, 24, 3, k.mat("brown").base);
+      rect(cr, cx + 10, cy + 5, 4, 5, k.gold.base);
+      break;
+    case 2:  // hand mirror with a crown
+      disc(cr, cx, cy - 2, 8, k.gold.base);
+      disc(cr, cx, cy - 2, 6, rig::hex("c8f0ff"));
+      rect(cr, cx - 1.5, cy + 6, 3, 8, k.gold.shade);
+      fillPoly(cr,
+               {cx - 6, cy - 10, cx - 6, cy - 15, cx - 3, cy - 12, cx, cy - 16, cx + 3, cy - 12, cx + 6, cy - 15,
+                cx + 6, cy - 10},
+               k.gold.light);
+      break;
+    case 3:  // the dove
+      ellipse(cr, cx, cy, 8, 5, kWhite);
+      fillPoly(cr, {cx - 2, cy - 2, cx - 12, cy - 12, cx + 4, cy - 4}, kWhite);
+      disc(cr, cx + 8, cy - 3, 3, kWhite);
+      fillPoly(cr, {cx + 10, cy - 3, cx + 14, cy - 2, cx + 10, cy - 1}, k.ember.base);
+      fillPoly(cr, {cx - 8, cy, cx - 14, cy + 4, cx - 7, cy + 3}, kWhite);
+      break;
+    case 4:  // topknot and headset
+      disc(cr, cx, cy + 1, 8, k.skin.base);
+      disc(cr, cx, cy - 9, 3, k.mat("hair").base);
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy + 1, 9, kPi, 2 * kPi);
+      rgb(cr, k.dark.base);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx - 9, cy + 2);
+      cairo_line_to(cr, cx - 3, cy + 8);
+      cairo_stroke(cr);
+      disc(cr, cx - 3, cy + 8, 1.5, k.dark.base);
+      break;
+    case 5:  // the chrome dome with its aerial
+      disc(cr, cx, cy + 1, 9, k.steel.light);
+      disc(cr, cx - 3, cy - 2, 3, kWhite);
+      rect(cr, cx - 0.5, cy - 14, 1, 6, k.steel.shade);
+      disc(cr, cx, cy - 14, 2, k.red.base);
+      rect(cr, cx - 6, cy + 1, 12, 3, k.teal.light);
+      break;
+    default:  // the shadow's claw
+      for (int i = 0; i < 3; ++i)
+        fillPoly(cr, {cx - 8 + i * 7, cy + 10, cx - 6 + i * 7, cy - 10 + (i == 1 ? -3 : 0), cx - 2 + i * 7, cy + 10},
+                 k.violet.light);
+      ellipse(cr, cx, cy + 10, 12, 4, k.violet.shade);
+      break;
+  }
+}
+
 // Intro, first picture: the hero at home, proud before a wall of the seals he has awarded; the slide reveals the top
 // 70 rows last (it starts 70 up).
 void intro0(const Kit& k, Raster& r) {
@@ -248,9 +308,13 @@ void intro0(const Kit& k, Raster& r) {
     bevel(cr, x + 1, y + 1, 42, 42, 2, k.gold);
     rect(cr, x + 4, y + 4, 36, 36, k.mat(frames[i]).shade);
     halftone(cr, x + 4, y + 4, 36, 36, k.mat(frames[i]).base, 0.8, 3);
-    // A silhouette of the holder and the seal pinned on the frame.
-    disc(cr, x + 22, y + 20, 7, k.mat(frames[i]).line);
-    fillCut(cr, x + 10, y + 28, 24, 12, 4, k.mat(frames[i]).line);
+    // The holder's emblem and the seal pinned on the frame.
+    Raster em(44, 44, 0, 0);
+    noAntialias(em.cr());
+    emblem(k, em.cr(), i, 22, 21);
+    ring(em);
+    cairo_set_source_surface(cr, em.surface(), x, y);
+    cairo_paint(cr);
     seal(k, cr, x + 36, y + 36, 6);
   }
   // The floor and a humble armchair.
@@ -306,7 +370,12 @@ void intro1(const Kit& k, Raster& r) {
     rect(cr, sx + 10, y + 14, sw - 20, 1, k.cream.shade);
     if (i < 7) {
       seal(k, cr, sx + 18, y + 6, 5);
-      for (int j = 0; j < 5; ++j) rect(cr, sx + 32 + j * 18, y + 3, 14 - (j % 3) * 3, 4, k.navy.base, 0.8);
+      cairo_save(cr);
+      cairo_translate(cr, sx + sw - 18, y + 6);
+      cairo_scale(cr, 0.5, 0.5);
+      emblem(k, cr, i, 0, 0);
+      cairo_restore(cr);
+      for (int j = 0; j < 4; ++j) rect(cr, sx + 32 + j * 18, y + 3, 14 - (j % 3) * 3, 4, k.navy.base, 0.8);
     } else {
       word(cr, k.heavy, "?", sx + 18, y + 6, 12, k.red, k.red.shade, 0, 1);
       for (int j = 0; j < 5; ++j) rect(cr, sx + 32 + j * 18, y + 3, 12, 4, k.cream.shade);
@@ -507,8 +576,16 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
     fillCut(cr, W - 88, y0 + 40, 72, 72, 3, rig::kInk);
     rect(cr, W - 86, y0 + 42, 68, 68, m.shade);
     halftone(cr, W - 86, y0 + 42, 68, 68, m.base, 0.9, 3);
-    disc(cr, W - 52, y0 + 68, 12, m.line);
-    fillCut(cr, W - 74, y0 + 84, 44, 26, 8, m.line);
+    Raster em(68, 68, 0, 0);
+    noAntialias(em.cr());
+    cairo_save(em.cr());
+    cairo_translate(em.cr(), 34, 34);
+    cairo_scale(em.cr(), 1.6, 1.6);
+    emblem(k, em.cr(), e, 0, 0);
+    cairo_restore(em.cr());
+    ring(em);
+    cairo_set_source_surface(cr, em.surface(), W - 86, y0 + 42);
+    cairo_paint(cr);
     seal(k, cr, W - 24, y0 + 104, 9);
     for (int i = 0; i < 4; ++i) rect(cr, 14, y0 + (lineDrop ? 40 : 80) + i * 8, std::round(d.in(140, 220)), 2, rule);
   }
