@@ -150,8 +150,9 @@ void MaestriaMenu::createMenuArt() {
   transcendenceHud = &menu::addPicture(*this, s_, "transcendencia_hud", 156, 192);
   transcendenceHud->touchable = false;
   const auto value = menu::pressStart(7, 0xFDF8EA, engine::HAlign::Center, engine::VAlign::Center);
-  textoTranscendence1 = &menu::addText(*this, s_, 30, 14, "", value, 160, 196);
-  textoTranscendence2 = &menu::addText(*this, s_, 30, 14, "", value, 190, 196);
+  // Both fields carry the level; they share the plate's space right of its icon, so they read as one.
+  textoTranscendence1 = &menu::addText(*this, s_, 44, 26, "", value, 182, 192);
+  textoTranscendence2 = &menu::addText(*this, s_, 44, 26, "", value, 182, 192);
   showTranscendence();
 }
 

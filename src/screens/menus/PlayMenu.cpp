@@ -15,6 +15,11 @@ namespace {
 
 constexpr float kPreviewX = 81;
 constexpr float kPreviewY = 112;
+// The fighter's frames stand on an 800 by 400 canvas with the feet near (364, 310); the preview panel is smaller
+// than the arena, so the figure is drawn a little under its fight size, feet on the shadow.
+constexpr float kFeetX = 364;
+constexpr float kFeetY = 310;
+constexpr float kPreviewScale = 0.7f;
 
 std::shared_ptr<engine::Filter> matrix(float saturation, float contrast, float brightness) {
   auto f = std::make_shared<engine::ColorMatrixFilter>();
@@ -62,13 +67,13 @@ void PlayMenu::createMenuArt() {
   menu::addPicture(*this, s_, "skins_bg").touchable = false;
   lightningImg = &menu::addPicture(*this, s_, "skins_lightning");
   lightningImg->touchable = false;
-  vantorIcon = &menu::addPicture(*this, s_, "vantorIcon", 128, 28);
+  vantorIcon = &menu::addPicture(*this, s_, "vantorIcon", 140, 50);
   vantorIcon->touchable = false;
   menu::addText(*this, s_, 60, 30, "OK", menu::bitmapFormat(), 51, 183).setName("startCaption");
   skinBlockedOff = &menu::addPicture(*this, s_, "skin_blocked_off");
   skinBlockedOff->touchable = false;
   skinName = &menu::addText(*this, s_, 160, 20, "", menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), 10, 4);
-  skinDescription = &menu::addText(*this, s_, 139, 24, "", menu::pressStart(6.5f, 0xFFEEDD), 10, 24);
+  skinDescription = &menu::addText(*this, s_, 139, 27, "", menu::pressStart(6.5f, 0xFFEEDD), 10, 22);
   empezarOff = &menu::addPicture(*this, s_, "empezar_off");
   empezarOff->touchable = false;
   auto& shadow = add<Shadow>(s_);
@@ -94,9 +99,10 @@ void PlayMenu::createMenuArt() {
   shade.visible = false;
   shade.setName("blackground");
   blackground = &shade;
-  modeBlockedOff = &menu::addPicture(*this, s_, "mode_blocked_off");
+  // The mode's lock sits on the start button, which it keeps from working.
+  modeBlockedOff = &menu::addPicture(*this, s_, "mode_blocked_off", 1, 174);
   modeBlockedOff->touchable = false;
-  modeBlockedOn = &menu::addPicture(*this, s_, "mode_blocked_on");
+  modeBlockedOn = &menu::addPicture(*this, s_, "mode_blocked_on", 1, 174);
   modeBlockedOn->setAlpha(0);
   modeBlockedOn->touchable = false;
   modeButton = addChild(std::make_shared<Boton>(s_, "Select", "", ""));
@@ -127,17 +133,19 @@ void PlayMenu::createSkinButton(int i) {
   const engine::TextureAtlas& sheet = s_.assets.getAtlasByName(record.atlas);
 
   auto stand = std::make_shared<engine::Clip>(sheet.textures(name + "_brodek_stand_"), 20);
-  stand->setPosition(kPreviewX, kPreviewY);
-  stand->pivotX = stand->width() / 2;
-  stand->pivotY = stand->height();
+  stand->setPosition(kPreviewX, kPreviewY + 6);
+  stand->pivotX = kFeetX;
+  stand->pivotY = kFeetY;
+  stand->setScale(kPreviewScale);
   stand->touchable = false;
   stand->visible = false;
   cell.stand = addChild(stand);
   if (skinId != "SkinTransform") {
     auto jump = std::make_shared<engine::Clip>(sheet.textures(name + "_brodek_jump_"), 12);
-    jump->setPosition(kPreviewX - 5, kPreviewY - 5);
-    jump->pivotX = jump->width() / 2;
-    jump->pivotY = jump->height();
+    jump->setPosition(kPreviewX - 5, kPreviewY + 1);
+    jump->pivotX = kFeetX;
+    jump->pivotY = kFeetY;
+    jump->setScale(kPreviewScale);
     jump->touchable = false;
     jump->visible = false;
     jump->loop = false;
