@@ -618,15 +618,18 @@ void Hud::stepKnockOut() {
   fight_.vibrarPantalla = (flashAlpha - 0.5) * 20;
 
   if (!whiteground->visible) {
-    if (c.sound) {
-      s_.audio.playEffect("koSound");
-      s_.audio.playEffect("ko_vozSound");
-    }
     whiteground->visible = true;
-    const double delay = c.currentGameMode == GameMode::Story ? 5.5 : 4;
-    c.store();
-    timerDC = s_.clock().delayCall(
-        delay, [this] { sendScreenChange(); }, life());
+    // The sounds, the save and the end of the round come once per HUD, even if the banner shows again.
+    if (!timerDC) {
+      if (c.sound) {
+        s_.audio.playEffect("koSound");
+        s_.audio.playEffect("ko_vozSound");
+      }
+      const double delay = c.currentGameMode == GameMode::Story ? 5.5 : 4;
+      c.store();
+      timerDC = s_.clock().delayCall(
+          delay, [this] { sendScreenChange(); }, life());
+    }
   }
 
   if (flashAlpha <= 0.5) {

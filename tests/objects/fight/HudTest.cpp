@@ -380,6 +380,20 @@ TEST_F(KnockOut, OutsideStoryAFallenHeroLeadsToTheMenuAfterFourSeconds) {
   EXPECT_EQ(changes, std::vector<ScreenTarget>{ScreenTarget::Menu});
 }
 
+TEST_F(KnockOut, TheRoundEndsOnceEvenIfTheBannerShowsAgain) {
+  config.currentGameMode = GameMode::Mastery;
+  config.roundWins = config.roundLoses = 1;
+  makeHud();
+  refresh(150, -1);
+  steps(10);
+  koBanner->visible = false;
+  steps(1);
+  EXPECT_FALSE(hud->whiteground->visible) << "no banner, no flash";
+  koBanner->visible = true;
+  steps(5 * 60);
+  EXPECT_EQ(changes, std::vector<ScreenTarget>{ScreenTarget::Next});
+}
+
 TEST_F(KnockOut, MusicFadesOnlyAfterAKnockOutThatEndsTheMatch) {
   config.currentGameMode = GameMode::Story;
   config.roundWins = 0;
