@@ -293,22 +293,24 @@ void emblem(const Kit& k, cairo_t* cr, int who, double cx, double cy) {
 void intro0(const Kit& k, Raster& r) {
   auto* cr = r.cr();
   const int W = r.width(), H = r.height();
-  sky(cr, W, 0, 210, {"4a2c48", "52304e", "5a3454", "62385a", "6a3c5e"});
+  const double floorY = 150;
+  sky(cr, W, 0, floorY, {"4a2c48", "52304e", "5a3454", "62385a", "6a3c5e"});
   // Wallpaper stripes and a picture rail.
-  for (int x = 0; x < W; x += 16) rect(cr, x, 0, 6, 210, rig::hex("7a4866"), 0.35);
-  rect(cr, 0, 40, W, 3, k.mat("brown").base);
-  rect(cr, 0, 43, W, 1, k.mat("brown").shade);
-  window(k, cr, 300, 64, 62, 70, true);
-  // The wall of honour: framed seals, each under a little spotlight, with the portraits of those who won them.
+  for (int x = 0; x < W; x += 16) rect(cr, x, 0, 6, floorY, rig::hex("7a4866"), 0.35);
+  rect(cr, 0, 8, W, 3, k.mat("brown").base);
+  rect(cr, 0, 11, W, 1, k.mat("brown").shade);
+  rect(cr, 0, floorY - 8, W, 8, k.mat("brown").shade);
+  rect(cr, 0, floorY - 8, W, 2, k.mat("brown").base);
+  // The wall of honour round the hero: framed emblems of the holders, each with its seal, under little lamps.
   const char* frames[7] = {"moss", "teal", "gold", "royal", "red", "steel", "violet"};
+  const double spots[7][2] = {{8, 22}, {56, 22}, {8, 76}, {56, 76}, {236, 22}, {284, 22}, {236, 76}};
   for (int i = 0; i < 7; ++i) {
-    const double x = 18 + (i % 4) * 66 + (i >= 4 ? 33 : 0), y = i < 4 ? 54 : 116;
+    const double x = spots[i][0], y = spots[i][1];
     fillPoly(cr, {x + 14, y - 10, x + 30, y - 10, x + 46, y + 44, x - 2, y + 44}, k.ember.light, 0.08);
     fillCut(cr, x, y, 44, 44, 2, rig::kInk);
     bevel(cr, x + 1, y + 1, 42, 42, 2, k.gold);
     rect(cr, x + 4, y + 4, 36, 36, k.mat(frames[i]).shade);
     halftone(cr, x + 4, y + 4, 36, 36, k.mat(frames[i]).base, 0.8, 3);
-    // The holder's emblem and the seal pinned on the frame.
     Raster em(44, 44, 0, 0);
     noAntialias(em.cr());
     emblem(k, em.cr(), i, 22, 21);
@@ -317,76 +319,76 @@ void intro0(const Kit& k, Raster& r) {
     cairo_paint(cr);
     seal(k, cr, x + 36, y + 36, 6);
   }
-  // The floor and a humble armchair.
-  sky(cr, W, 210, H, {"6a3e2a", "5a3424", "4a2a1e"});
-  for (int x = -40; x < W; x += 40) {
-    cairo_move_to(cr, x, 210);
-    cairo_line_to(cr, x - 30, H);
+  // The gag: the one empty frame, still waiting for its owner.
+  fillCut(cr, 284, 76, 44, 44, 2, rig::kInk);
+  bevel(cr, 285, 77, 42, 42, 2, k.gold);
+  rect(cr, 288, 80, 36, 36, rig::hex("2a1630"));
+  word(cr, k.heavy, "?", 306, 98, 22, k.cream, k.red.base, 1, 1.5);
+  window(k, cr, 336, 30, 40, 80, true);
+  // The humble armchair behind him and the rug under his feet.
+  fillCut(cr, 110, 64, 90, 70, 10, rig::kInk);
+  fillCut(cr, 111, 65, 88, 68, 9, k.red.shade);
+  fillCut(cr, 116, 70, 78, 40, 8, k.red.base);
+  fillCut(cr, 104, 104, 102, 40, 8, rig::kInk);
+  fillCut(cr, 105, 105, 100, 38, 7, k.red.base);
+  rect(cr, 107, 108, 96, 2, k.red.light);
+  // The floor: boards that darken toward the bottom, where the narration is read.
+  sky(cr, W, floorY, H, {"5a3424", "4a2a1e", "3c2218", "301a14", "261410", "1e100c"});
+  for (int x = -40; x < W + 120; x += 40) {
+    cairo_move_to(cr, x, floorY);
+    cairo_line_to(cr, x - 60, H);
   }
-  rgb(cr, rig::hex("3a2016"));
+  rgb(cr, rig::hex("1a0c08"), 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  fillCut(cr, 250, 150, 90, 70, 10, rig::kInk);
-  fillCut(cr, 251, 151, 88, 68, 9, k.red.shade);
-  fillCut(cr, 256, 156, 78, 40, 8, k.red.base);
-  fillCut(cr, 244, 186, 102, 40, 8, rig::kInk);
-  fillCut(cr, 245, 187, 100, 38, 7, k.red.base);
-  rect(cr, 247, 190, 96, 2, k.red.light);
-  // The hero in front, chest out, and a rug under him.
-  ellipse(cr, 150, 262, 80, 14, k.royal.shade);
-  ellipse(cr, 150, 261, 70, 10, k.royal.base);
-  ellipse(cr, 150, 264, 30, 5, rig::kInk, 0.35);
-  blit(cr, k.hero->standing("SkinBrodek", "stance"), 150, 266);
-  // A little gag: the one empty frame, still with its price tag.
-  fillCut(cr, 206, 8, 40, 28, 2, rig::kInk);
-  bevel(cr, 207, 9, 38, 26, 2, k.gold);
-  rect(cr, 210, 12, 32, 20, rig::hex("2a1630"));
-  word(cr, k.heavy, "?", 226, 22, 16, k.cream, k.red.base, 1, 1);
+  ellipse(cr, 156, floorY + 6, 70, 9, k.royal.shade);
+  ellipse(cr, 156, floorY + 5, 60, 6, k.royal.base);
+  ellipse(cr, 156, floorY + 7, 28, 4, rig::kInk, 0.35);
+  blit(cr, k.hero->standing("SkinBrodek", "stance"), 156, floorY + 8);
 }
 
-// Intro, second picture: the list of the firsts arrives by mail, and he is not on it.
+// Intro, second picture: the list of the firsts has come, and he is not on it. The hero's lines are read in a
+// bubble at the bottom left, so he stands on the right and the list hangs above the bubble.
 void intro1(const Kit& k, Raster& r) {
   auto* cr = r.cr();
   const int W = r.width(), H = r.height();
-  // Rays of shock behind.
   rect(cr, 0, 0, W, H, rig::hex("3a1c4a"));
   for (int i = 0; i < 24; ++i) {
     const double a = kPi / 12 * i;
     fillPoly(cr,
-             {120, 120, 120 + std::cos(a) * 500, 120 + std::sin(a) * 500, 120 + std::cos(a + 0.13) * 500,
-              120 + std::sin(a + 0.13) * 500},
+             {300, 100, 300 + std::cos(a) * 500, 100 + std::sin(a) * 500, 300 + std::cos(a + 0.13) * 500,
+              100 + std::sin(a + 0.13) * 500},
              rig::hex(i % 2 ? "5a2a5e" : "4a2456"));
   }
-  // The scroll: seven rows of seals with a holder's emblem each, the eighth row empty but for a question mark.
-  const double sx = 214, sy = 10, sw = 156, sh = 200;
+  // The scroll: seven rows of seals with each holder's emblem, the eighth row empty but for a question mark.
+  const double sx = 24, sy = 22, sw = 200, sh = 120;
   fillCut(cr, sx - 1, sy - 1, sw + 2, sh + 2, 3, rig::kInk);
   rect(cr, sx, sy, sw, sh, k.cream.light);
   halftone(cr, sx, sy, sw, sh, k.cream.shade, 0.5, 3);
-  ellipse(cr, sx + sw / 2, sy, sw / 2 + 4, 6, k.cream.shade);
-  ellipse(cr, sx + sw / 2, sy + sh, sw / 2 + 4, 6, k.cream.shade);
-  seal(k, cr, sx + sw / 2, sy + 16, 9);
+  ellipse(cr, sx + sw / 2, sy, sw / 2 + 4, 5, k.cream.shade);
+  seal(k, cr, sx + 20, sy + 14, 8);
+  for (int j = 0; j < 6; ++j) rect(cr, sx + 40 + j * 22, sy + 11, 16, 4, k.red.shade, 0.8);
   for (int i = 0; i < 8; ++i) {
-    const double y = sy + 38 + i * 20;
-    rect(cr, sx + 10, y + 14, sw - 20, 1, k.cream.shade);
+    const double col = i < 4 ? 0 : 100, yy = sy + 32 + (i % 4) * 22;
     if (i < 7) {
-      seal(k, cr, sx + 18, y + 6, 5);
+      seal(k, cr, sx + 12 + col, yy + 4, 4);
       cairo_save(cr);
-      cairo_translate(cr, sx + sw - 18, y + 6);
+      cairo_translate(cr, sx + 86 + col, yy + 4);
       cairo_scale(cr, 0.5, 0.5);
       emblem(k, cr, i, 0, 0);
       cairo_restore(cr);
-      for (int j = 0; j < 4; ++j) rect(cr, sx + 32 + j * 18, y + 3, 14 - (j % 3) * 3, 4, k.navy.base, 0.8);
+      for (int j = 0; j < 3; ++j) rect(cr, sx + 22 + col + j * 18, yy + 2, 14 - (j % 2) * 4, 4, k.navy.base, 0.8);
     } else {
-      word(cr, k.heavy, "?", sx + 18, y + 6, 12, k.red, k.red.shade, 0, 1);
-      for (int j = 0; j < 5; ++j) rect(cr, sx + 32 + j * 18, y + 3, 12, 4, k.cream.shade);
+      word(cr, k.heavy, "?", sx + 12 + col, yy + 4, 12, k.red, k.red.shade, 0, 1);
+      for (int j = 0; j < 3; ++j) rect(cr, sx + 22 + col + j * 18, yy + 2, 12, 4, k.cream.shade);
     }
+    rect(cr, sx + 6 + col, yy + 12, 90, 1, k.cream.shade);
   }
-  // The hero recoils from it.
-  blit(cr, k.hero->standing("SkinBrodek", "hit.b"), 110, 222);
-  // Sweat drops and a jagged "!" between them.
-  star(cr, 176, 40, 22, 12, 9, 0.2, rig::kInk);
-  star(cr, 176, 40, 20, 11, 9, 0.2, k.ember.base);
-  word(cr, k.heavy, "!", 176, 40, 24, k.cream, k.red.base, 1, 1.5);
+  // The hero recoils from it, on the right.
+  blit(cr, k.hero->standing("SkinBrodek", "hit.b"), 300, 214, true);
+  star(cr, 236, 40, 22, 12, 9, 0.2, rig::kInk);
+  star(cr, 236, 40, 20, 11, 9, 0.2, k.ember.base);
+  word(cr, k.heavy, "!", 236, 40, 24, k.cream, k.red.base, 1, 1.5);
 }
 
 // Game over: the hero flat on the floor of an empty hall; on the podium the cup he did not win.
