@@ -32,7 +32,7 @@ MUSIC_START_OFFSET = 0.05
 MUSIC_LOUDNESS = -22.0
 MUSIC_PEAK = -1.5
 
-# The game plays music at half volume and everything else at full volume, and its mixer clips what goes over. In a
+# The game plays music at half volume and everything else at full volume, and its mixer limits what goes over. In a
 # busy round a hit, a pain cry and a whoosh land on top of each other and of the music: a voice or effect therefore
 # peaks at -8 dBFS (0.4) and the music at half volume near 0.2, while the dense, overdriven bodies of voices and hits
 # still stand well above it (see --report and --mix-check).
@@ -455,7 +455,7 @@ MIX_CHECK_LENGTH = 24.0
 
 
 def mix_check():
-    """Mixes MIX_CHECK like the game's mixer (a plain sum, held to full scale) and reports what would clip."""
+    """Mixes MIX_CHECK as a plain sum, as the game's mixer does below its limiter's ceiling, and reports the peak."""
     inputs = []
     for i, (start, name, offset, volume) in enumerate(MIX_CHECK):
         wav = work("mix", "%02d.wav" % i)
@@ -484,15 +484,18 @@ def mix_check():
         f.write("# A menu and a round, mixed offline\n\n")
         f.write("`tools/bake/sound/bake --mix-check` lays the packaged sounds on a timeline the way a title screen\n")
         f.write("and a round would start them (music at volume 0.5 from 50 ms, voices and effects at full volume\n")
-        f.write("from their offsets) and adds them up as the game's mixer does. It is a simulation, not a recording\n")
-        f.write("of the\n")
-        f.write("running game.\n\n| at s | sound | from s | volume |\n|---:|---|---:|---:|\n")
+        f.write("from their offsets) and adds them up as a plain sum, which is what the game's mixer gives out as\n")
+        f.write("long as the sum stays under its limiter's ceiling of 0.9. It is a simulation; `game-round.md` is a\n")
+        f.write("recording of the running game.\n\n| at s | sound | from s | volume |\n|---:|---|---:|---:|\n")
         for start, name, offset, volume in MIX_CHECK:
             f.write("| %.1f | %s | %.2f | %.1f |\n" % (start, name, offset, volume))
         f.write("\nPeak of the sum: %.3f (%.1f dBFS); samples beyond full scale: %d of %d.\n\n" % (
             peak, 20 * math.log10(peak), over, len(samples)))
         f.write("![spectrogram](mix-check.png)\n")
     print("mix check: peak %.3f, %d samples over full scale" % (peak, over))
+
+
+# Recorded from the built game through its command driver: see playthrough.py.
 
 
 def record_title(game, seconds):

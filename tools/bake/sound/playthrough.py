@@ -14,6 +14,7 @@ import tempfile
 import bake
 
 STEPS_PER_SECOND = 60
+CEILING = 0.9  # the mixer's limiter
 LEFT, UP, RIGHT, SPACE, PUNCH, KICK = 37, 38, 39, 32, 65, 83
 
 
@@ -174,13 +175,22 @@ def record_round(drive):
     measure(wav, answer, play.events)
 
 
-def envelope(wav, columns):
-    """Per picture column: the sample peak of either channel, and the number of samples at full scale."""
+def read_samples(wav):
     with open(wav, "rb") as f:
         data = f.read()[44:]
-    samples = struct.unpack("<%dh" % (len(data) // 2), data)
+    return struct.unpack("<%dh" % (len(data) // 2), data)
+
+
+def peak_between(samples, t0, t1):
+    a, b = max(0, int(t0 * bake.RATE) * 2), max(0, int(t1 * bake.RATE) * 2)
+    chunk = samples[a:b]
+    return max((abs(x) for x in chunk), default=0) / 32768.0
+
+
+def envelope(samples, columns):
+    """Per picture column the sample peak of either channel; the samples at full scale; when the limiter worked."""
     per = max(2, (len(samples) // columns) // 2 * 2)
-    peaks, clipped = [], 0
+    peaks, clipped, limited = [], 0, []
     for c in range(columns):
         chunk = samples[c * per:(c + 1) * per]
         if not chunk:
@@ -189,7 +199,12 @@ def envelope(wav, columns):
         hi, lo = max(chunk), min(chunk)
         clipped += sum(1 for x in chunk if x >= 32767 or x <= -32767)
         peaks.append(max(hi, -lo) / 32768.0)
-    return peaks, clipped
+        # The limiter sets a pile-up's loudest sample on its ceiling: such columns, a second apart at least.
+        if max(hi, -lo) >= round(CEILING * 32767) - 1:
+            t = c * per / 2 / bake.RATE
+            if not limited or t - limited[-1] > 1:
+                limited.append(t)
+    return peaks, clipped, limited
 
 
 def momentary_curve(wav):
@@ -207,7 +222,12 @@ def momentary_curve(wav):
 def measure(wav, answer, events):
     seconds = answer["seconds"]
     width = int(math.ceil(seconds * 20))  # 20 pixels a second
-    peaks, clipped = envelope(wav, width)
+    samples = read_samples(wav)
+    peaks, clipped, limited = envelope(samples, width)
+    # Does a hit sound where the game counts the hit? The loudest sample within 120 ms after each.
+    hits = [step / STEPS_PER_SECOND for step, text in events if " hit " in text]
+    after_hits = sorted(peak_between(samples, t, t + 0.12) for t in hits)
+    music_only = peak_between(samples, 10, 15)  # the intro scene between taps: its music alone
     curve = momentary_curve(wav)
     integrated, momentary, true_peak = bake.ebur128(wav)
     stats = bake.stats(wav)
@@ -231,9 +251,16 @@ def measure(wav, answer, events):
         draw += ["-stroke", "#ffa030", "-fill", "none", "-draw", "polyline " + " ".join(loud)]
     total_h = label_h + wave_h + 200
     labels = []
-    for i, (step, text) in enumerate(sorted(events)):
+    row = 0
+    for step, text in sorted(events):
         x = int(step / STEPS_PER_SECOND * 20)
-        y = 12 + (i % 9) * 12
+        if " hit " in text:
+            # Hits are many: a short coloured tick above the waveform, the hero's red, the opponent's green.
+            colour = "#ff6060" if text.startswith("hero") else "#60ff80"
+            draw += ["-stroke", colour, "-draw", "line %d,%d %d,%d" % (x, label_h - 14, x, label_h + 10)]
+            continue
+        y = 12 + (row % 8) * 12
+        row += 1
         draw += ["-stroke", "#ffffff80", "-draw", "line %d,%d %d,%d" % (x, y + 2, x, total_h)]
         labels += ["-stroke", "none", "-fill", "#ffffff", "-annotate", "+%d+%d" % (x + 2, y), text]
     secs = []
@@ -251,20 +278,31 @@ def measure(wav, answer, events):
         cols = peaks[t0 * 20:(t0 + 5) * 20]
         rows.append((t0, max(window) if window else -math.inf, max(cols) if cols else 0.0))
     with open(os.path.join(bake.DOCS, "game-round.md"), "w") as f:
-        f.write("# A menu and a round, recorded from the game\n\n")
+        f.write("# A menu and two rounds, recorded from the game\n\n")
         f.write("`tools/bake/sound/bake --record-round DRIVER` runs the built game through its command driver\n")
-        f.write("(`brodek-drive`) on a fresh record: the title, the main menu, PLAY, the easier difficulty, the\n")
+        f.write("(`brodek-drive`) on a fresh record: the title, the main menu, PLAY, BOSS (the harder difficulty), the\n")
         f.write("story's intro and the talk before the first fight tapped through a tap a second, then a fight of\n")
-        f.write("walks, punches, kicks and jumps with two pauses until somebody falls, and six seconds after. The\n")
-        f.write("driver takes one step of samples (735 frames) from the game's own mixer every step and writes them\n")
-        f.write("to a 16-bit WAV, exactly what the sound card would be given.\n\n")
+        f.write("walks, punches, kicks, jumps and breathers with two pauses until somebody falls (the first round is\n")
+        f.write("the tutorial's, where the opponent waits for the hero), then the second round with one pause until\n")
+        f.write("somebody falls again, and six seconds after. The driver takes one step of samples (735 frames)\n")
+        f.write("from the game's own mixer every step and writes them to a 16-bit WAV: the samples the sound card\n")
+        f.write("would be given, cut at the game's steps instead of at the device's buffers. The same play gives\n")
+        f.write("the same file every time.\n\n")
         f.write("Length %.1f s (%d steps); sample peak %.3f (%.1f dBFS); samples at full scale: %d; integrated "
                 "%.1f LUFS; loudest momentary %.1f LUFS; true peak %.1f dBTP.\n\n" % (
                     seconds, answer["steps"], answer["peak"], 20 * math.log10(max(answer["peak"], 1e-9)),
                     answer["atFullScale"], integrated, momentary, true_peak))
         f.write("In the picture: the waveform's peaks (blue, full scale at the red lines), the momentary loudness\n")
         f.write("(orange, 0 LUFS at the top line, -60 at the bottom), the spectrogram to 11 kHz, and a line at every\n")
-        f.write("event, 20 pixels a second.\n\n![recording](game-round.png)\n\n")
+        f.write("event, 20 pixels a second; a hit is a short tick over the waveform, red where the hero is hit and\n")
+        f.write("green where the opponent is.\n\n![recording](game-round.png)\n\n")
+        if hits:
+            f.write("Hits: %d; the loudest sample within 120 ms after a hit is %.2f at the least and %.2f in the median, "
+                    "where the intro's music alone (10 to 15 s) peaks at %.2f; %d hits stay under 0.3.\n\n" % (
+                        len(hits), after_hits[0], after_hits[len(hits) // 2], music_only,
+                        sum(1 for p in after_hits if p < 0.3)))
+        f.write("The mixer's limiter holds the sum under %.2f of full scale; it worked at %s.\n\n" % (
+            CEILING, ", ".join("%.2f s" % t for t in limited) or "no moment of this play"))
         f.write("| from s | loudest momentary LUFS | sample peak |\n|---:|---:|---:|\n")
         for t0, m, p in rows:
             f.write("| %d | %.1f | %.3f |\n" % (t0, m, p))
