@@ -16,14 +16,18 @@ void HallOfFame::createMenuArt() {
   std::string skin(skinId);
   skin[0] = static_cast<char>(skin[0] - 'A' + 'a');
   const bool wide = skin == "skinKen" || skin == "skinKing" || skin == "skinBatBrodek";
-  auto& logo = menu::addPicture(*this, s_, "logo", -40 + (wide ? 3.0f : 0), 2);
+  auto& logo = menu::addPicture(*this, s_, "logo", -70 + (wide ? 3.0f : 0), 0);
   logo.setScale(0.94f);
   logo.setAlpha(0.8f);
   logo.touchable = false;
   const SkinRecord& record = s_.textos().skinNamed(skinId);
   auto frames = s_.assets.getAtlasByName(record.atlas).textures(skin + "_brodek_soryuken_");
   auto& figure = add<engine::Image>(frames.size() > 2 ? frames[2] : (frames.empty() ? nullptr : frames.front()));
-  figure.setPosition(wide ? -5.0f : 0, 40);
+  // The fighter's canvas puts the feet near (364, 310); the figure rises at the left, clear of the records.
+  figure.pivotX = 364;
+  figure.pivotY = 310;
+  figure.setScale(0.85f);
+  figure.setPosition(wide ? 60.0f : 65.0f, 196);
   figure.touchable = false;
 
   auto row = [&](int i, const std::string& label, const std::string& value) {

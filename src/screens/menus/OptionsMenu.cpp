@@ -70,11 +70,14 @@ void OptionsMenu::openCredits() {
   const float headingY[5] = {30, 86, 142, 198, 310};
   const CreditEntry* linked[3] = {&kDesign, &kMusic, &kScript};
   for (int i = 0; i < 5; ++i) {
-    menu::addText(*scroller, s_, 340, 16, headings[i], small, 5, headingY[i]);
+    // A long heading wraps upward, so the names below keep their place.
+    auto wrapped = small;
+    wrapped.vAlign = engine::VAlign::Bottom;
+    menu::addText(*scroller, s_, 340, 26, headings[i], wrapped, 5, headingY[i] - 8);
     std::string html;
     if (i < 3) {
       const CreditEntry& e = *linked[i];
-      html = std::string(es ? e.es : e.en) + "<br><font color='#eac006' size='5'>" + std::string(e.link) + "</font>";
+      html = std::string(es ? e.es : e.en) + "<br><font color='#eac006' size='6'>" + std::string(e.link) + "</font>";
     } else if (i == 3) {
       for (auto v : kVoices) html += std::string(v) + "<br>";
     } else {
