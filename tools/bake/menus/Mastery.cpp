@@ -510,6 +510,14 @@ std::vector<Frame> backdrops(const Kit& k) {
           // Title board on the left.
           plate(cr, 4, 4, 208, 166, 7, k.gold, k.violet);
           fillCut(cr, 9, 9, 198, 156, 4, rig::kInk, 0.45);
+          // The masters' crest, faint under the title and its description: a fist in a hexagon.
+          hexFill(cr, 108, 100, 52, k.violet.base, 0.18);
+          hexFill(cr, 108, 100, 44, k.violet.shade, 0.25);
+          Sym crest{k, cr};
+          cairo_push_group(cr);
+          crest.fist(108, 96, 3);
+          cairo_pop_group_to_source(cr);
+          cairo_paint_with_alpha(cr, 0.14);
           // Rails for the three slots.
           for (int i = 0; i < 3; ++i) fillCut(cr, 216, 26 + 55 * i, 166, 56, 6, rig::kInk, 0.35);
         },

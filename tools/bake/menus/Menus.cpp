@@ -174,7 +174,9 @@ std::vector<Frame> logo(const Kit& k) {
     Raster r(384, 224, 0, 0);
     auto* cr = r.cr();
     noAntialias(cr);
-    // A burst behind the name, then the name in heavy gold, then the seal's ribbon under it.
+    // A burst behind the name, then the name in heavy gold, then the seal's ribbon under it; set 4 in from the left so
+    // that the hall of fame, which shifts the logo 40 left, keeps its ribbon's tail.
+    cairo_translate(cr, 4, 0);
     star(cr, 148, 58, 92, 62, 14, 0.1, rig::kInk);
     star(cr, 148, 58, 89, 60, 14, 0.1, k.red.base);
     star(cr, 148, 58, 82, 56, 14, 0.1, k.red.light);

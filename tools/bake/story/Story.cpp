@@ -89,9 +89,9 @@ std::vector<Frame> bubble(const Kit& k) {
       fillPoly(cr,
                {187, 64, 187 + std::cos(a) * 150, 64 + std::sin(a) * 70, 187 + std::cos(a + 0.1) * 150,
                 64 + std::sin(a + 0.1) * 70},
-               rig::hex("802810"), 0.9);
+               rig::hex("5a1c0c"), 0.9);
     }
-    disc(cr, 187, 64, 40, rig::hex("a04018"));
+    disc(cr, 187, 64, 40, rig::hex("7a2c10"));
     word(cr, k.heavy, "VS", 187, 64, 60, Pal{rig::hex("fff8c0"), rig::hex("ffc840"), rig::hex("e05a20"), rig::kInk},
          rig::hex("902010"), 4, 3, -6);
   }));
