@@ -269,7 +269,8 @@ def measure(wav, answer, events):
                  "%d s" % t]
     png = os.path.join(bake.DOCS, "game-round.png")
     bake.run("convert", "-size", "%dx%d" % (width, label_h + wave_h), "xc:#181820", spec, "-append",
-             *draw, "-font", "DejaVu-Sans", "-pointsize", "10", *labels, *secs, "-colors", "64", "PNG8:" + png)
+             *draw, "-font", "DejaVu-Sans", "-pointsize", "10", *labels, *secs,
+             "-strip", "-colors", "64", "PNG8:" + png)
 
     # Loudness over time, in five-second stretches.
     rows = []
