@@ -71,12 +71,14 @@ class Play:
         return s
 
     def wait(self, steps, chunk=2):
+        """Waits, looking at the game every chunk steps; returns the last state."""
+        s = self.state()
         while steps > 0:
             n = min(chunk, steps)
             self.send("wait %d" % n)
             steps -= n
             s = self.watch(self.state())
-        return self.state()
+        return s
 
     def tap(self, what, label=None):
         self.send("tap " + what)
@@ -92,16 +94,16 @@ class Play:
 
 def fight(play, pauses):
     """Walks up to the opponent and fights: punches, kicks, jumps and breathers, with pauses, until one falls."""
-    s = play.state()
-    start = s["frame"]
+    start = play.state()["frame"]
     paused = 0
     while True:
-        f = play.state()["fight"]
+        s = play.state()
+        f = s["fight"]
         if f["heroKO"] or f["enemyKO"]:
             break
-        if play.state()["frame"] - start > 120 * STEPS_PER_SECOND:
+        elapsed = s["frame"] - start
+        if elapsed > 120 * STEPS_PER_SECOND:
             sys.exit("bake: nobody fell within two minutes")
-        elapsed = play.state()["frame"] - start
         if paused < pauses and elapsed > (6 + 12 * paused) * STEPS_PER_SECOND:
             play.mark("pause key")
             play.key(SPACE, 2)
