@@ -271,4 +271,24 @@ inline void tint(Raster& r, Rgb c, double t, bool keepInk = true) {
   cairo_surface_mark_dirty(r.surface());
 }
 
+// A lightning flash: every colour but the ink falls on a three-step cold ramp by its brightness, white on the lit
+// side, ice in the middle, blue in the shade.
+inline void flash(Raster& r) {
+  cairo_surface_flush(r.surface());
+  for (int y = 0; y < r.height(); ++y) {
+    std::uint32_t* row = r.row(y);
+    for (int x = 0; x < r.width(); ++x) {
+      const std::uint32_t v = row[x], a = v >> 24;
+      if (!a) continue;
+      const double cr_ = ((v >> 16) & 255) / double(a), cg = ((v >> 8) & 255) / double(a), cb = (v & 255) / double(a);
+      const double l = 0.3 * cr_ + 0.55 * cg + 0.15 * cb;
+      if (l < 0.16) continue;
+      const std::uint32_t c = l > 0.62 ? 0xffffff : l > 0.4 ? 0xc8ecff : l > 0.26 ? 0x7c9cf0 : 0x4a4aa8;
+      auto q = [a](std::uint32_t k) { return (k * a + 127) / 255; };
+      row[x] = (a << 24) | (q(c >> 16) << 16) | (q((c >> 8) & 255) << 8) | q(c & 255);
+    }
+  }
+  cairo_surface_mark_dirty(r.surface());
+}
+
 }  // namespace bake::ink

@@ -65,7 +65,7 @@ std::vector<Frame> titleFigure(const Kit& k) {
       Raster r(384, 224, 0, 0);
       Figure f = make();
       rig::paint(r, f, k.mats);
-      if (lit) tint(r, rig::hex("eaf6ff"), 0.5);
+      if (lit) flash(r);
       Frame fr = frameOf(name + (lit ? "_01" : "_00"), r);
       out.push_back(std::move(fr));
     }
