@@ -5,8 +5,10 @@
 namespace brodek {
 
 namespace {
-constexpr float kBannerX = 122;  // centred in the 384-unit view for a 140-unit banner
-constexpr float kBannerY = 178;
+// The banner is 174 by 44 with its cup at the left end; it is centred at the foot of the 384 by 224 view.
+constexpr float kBannerX = 105;
+constexpr float kBannerY = 180;
+constexpr float kTextX = 37;
 }  // namespace
 
 LogroSnackbar::LogroSnackbar(Services* services) {
@@ -31,9 +33,9 @@ void LogroSnackbar::build() {
   clip.setPosition(0, -4);
   clip.setName("logroBox");
   logroBox = &clip;
-  logroText = &menu::addText(*body_, *s_, 139, 12, s_->textos().LOGRO_GANADO, menu::pressStart(7, 0xFFEEDD), 34, 8);
+  logroText = &menu::addText(*body_, *s_, 139, 12, s_->textos().LOGRO_GANADO, menu::pressStart(7, 0xFFE9A0), kTextX, 5);
   logroText->setName("logroText");
-  logroName = &menu::addText(*body_, *s_, 139, 24, "", menu::pressStart(6.5f, 0xFFFF88), 34, 20);
+  logroName = &menu::addText(*body_, *s_, 132, 20, "", menu::pressStart(6.5f, 0xFFFFFF), kTextX, 16);
   logroName->setName("logroName");
   place();
 }
