@@ -448,12 +448,12 @@ std::vector<Frame> icons(const Kit& k) {
     disc(cr, 13.5, 13.5, 7, k.cream.base);
   });
   one("ico_check", 20, 18, [&](cairo_t* cr) { check(k, cr, 1, 1, 1); });
-  one("ico_bg_logro", 44, 44, [&](cairo_t* cr) {
-    star(cr, 22, 22, 21, 17, 12, 0, rig::kInk);
-    star(cr, 22, 22, 20, 16, 12, 0, k.gold.base);
-    disc(cr, 22, 22, 15, k.gold.line);
-    disc(cr, 22, 22, 14, k.violet.shade);
-    disc(cr, 21, 21, 12, k.violet.base);
+  one("ico_bg_logro", 48, 48, [&](cairo_t* cr) {
+    star(cr, 24, 24, 23.5, 19, 12, 0, rig::kInk);
+    star(cr, 24, 24, 22.5, 18, 12, 0, k.gold.base);
+    disc(cr, 24, 24, 17, k.gold.line);
+    disc(cr, 24, 24, 16, k.violet.shade);
+    disc(cr, 23, 23, 14, k.violet.base);
   });
   // The unlockables' icons: a new mode (a crossed pair of gloves on a board), a new slot, a money prize.
   one("ico_logro_modo", 40, 40, [&](cairo_t* cr) {

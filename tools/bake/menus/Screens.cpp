@@ -285,12 +285,12 @@ std::vector<Frame> achievements(const Kit& k) {
         true));
   }
   out.push_back(canvas(
-      "celda_ventana", 300, 48,
+      "celda_ventana", 300, 52,
       [&](Raster&, cairo_t* cr) {
-        fillCut(cr, 0, 0, 300, 48, 5, rig::kInk);
-        bevel(cr, 1, 1, 298, 46, 4, k.violet);
-        fillCut(cr, 3, 3, 294, 42, 3, k.violet.line);
-        bands(cr, 4, 4, 292, 40,
+        fillCut(cr, 0, 0, 300, 52, 5, rig::kInk);
+        bevel(cr, 1, 1, 298, 50, 4, k.violet);
+        fillCut(cr, 3, 3, 294, 46, 3, k.violet.line);
+        bands(cr, 4, 4, 292, 44,
               Pal{mix(k.violet.shade, k.violet.base, 0.3), k.violet.shade, mix(k.violet.shade, k.violet.line, 0.5),
                   k.violet.line},
               4);
