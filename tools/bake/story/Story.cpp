@@ -634,38 +634,57 @@ const std::vector<std::string>& pictureNames() {
   return names;
 }
 
+namespace {
+
+struct Pic {
+  std::string name;
+  int w, h;
+  std::function<void(const Kit&, Raster&)> draw;
+};
+
+const std::vector<Pic>& pictures() {
+  static const std::vector<Pic> pics = {
+      {"Intro0", 384, 294, intro0},
+      {"Intro1", 384, 224, intro1},
+      {"LoseImg", 464, 224, loseImg},
+      {"WinImg", 384, 224, winImg},
+      {"NewsImg", 384, 470, [](const Kit& k, Raster& r) { news(k, r, kNewsEs); }},
+      {"NewsImgENG", 384, 470, [](const Kit& k, Raster& r) { news(k, r, kNewsEn); }},
+      {"ZevorarMail", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, kMailEs, false, 0); }},
+      {"ZevorarMailCensored", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, kMailEs, true, 40); }},
+      {"ZevorarENG", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, kMailEn, false, 40); }},
+  };
+  return pics;
+}
+
+}  // namespace
+
 void bakePictures(const std::filesystem::path& root, const std::vector<std::string>& names) {
   const Kit k = kit(root, true);
-  auto wanted = [&](const std::string& n) { return names.empty() || std::count(names.begin(), names.end(), n) > 0; };
-  struct Pic {
-    std::string name;
-    int w, h;
-    std::function<void(Raster&)> draw;
-  };
-  const std::vector<Pic> pics = {
-      {"Intro0", 384, 294, [&](Raster& r) { intro0(k, r); }},
-      {"Intro1", 384, 224, [&](Raster& r) { intro1(k, r); }},
-      {"LoseImg", 464, 224, [&](Raster& r) { loseImg(k, r); }},
-      {"WinImg", 384, 224, [&](Raster& r) { winImg(k, r); }},
-      {"NewsImg", 384, 470, [&](Raster& r) { news(k, r, kNewsEs); }},
-      {"NewsImgENG", 384, 470, [&](Raster& r) { news(k, r, kNewsEn); }},
-      {"ZevorarMail", 360, 1240, [&](Raster& r) { mail(k, r, kMailEs, false, 0); }},
-      {"ZevorarMailCensored", 360, 1240, [&](Raster& r) { mail(k, r, kMailEs, true, 40); }},
-      {"ZevorarENG", 360, 1240, [&](Raster& r) { mail(k, r, kMailEn, false, 40); }},
-  };
-  for (const auto& p : pics) {
-    if (!wanted(p.name)) continue;
+  for (const auto& p : pictures()) {
+    if (!names.empty() && std::count(names.begin(), names.end(), p.name) == 0) continue;
     Raster r(p.w, p.h, 0, 0);
     noAntialias(r.cr());
-    p.draw(r);
+    p.draw(k, r);
     writePicture(root, p.name, r);
   }
 }
 
 void drawSheets(const std::filesystem::path& root) {
-  std::vector<Frame> fs = frames(root);
   contactSheet(
-      root / "docs/sheets/story-art.png", fs, [](const Frame& f) { return f.name.substr(0, 5); }, 1);
+      root / "docs/sheets/story-art.png", frames(root), [](const Frame& f) { return f.name.substr(0, 5); }, 1);
+  // The scenes' pictures at their own size, the tall ones cut to their first 470 rows.
+  const Kit k = kit(root, true);
+  std::vector<Frame> pics;
+  for (const auto& p : pictures()) {
+    Raster r(p.w, std::min(p.h, 470), 0, 0);
+    noAntialias(r.cr());
+    p.draw(k, r);
+    pics.push_back(wholeFrame(p.name, r));
+  }
+  contactSheet(
+      root / "docs/sheets/story-pictures.png", pics,
+      [](const Frame& f) { return f.h > 300 ? std::string("tall") : std::string("view"); }, 1);
 }
 
 }  // namespace bake::story
