@@ -57,6 +57,11 @@ void Boton::build() {
     icon_ = &menu::addPicture(*this, s_, "ico_logro", -39 + anchura / 2, -24);
   } else {
     textoBoton = &menu::addText(*this, s_, anchura, altura, text_, menu::bitmapFormat(), -2, -1);
+    if (size_ == "Select") {
+      // The selector's picture carries an arrow at each end: a long value wraps between them instead of over them.
+      textoBoton->setBoxSize(anchura - 44, altura);
+      textoBoton->x = 20;
+    }
   }
   auto& on = menu::addPicture(*this, s_, "botonOn");
   if (on.texture()) on.setWidth(anchura), on.setHeight(altura);
