@@ -159,6 +159,28 @@ TEST_F(DialoguesTest, TheArrivalTalkSlidesInBeforeItTakesTapsAndEndsWithNext) {
   EXPECT_EQ(changes, std::vector<ScreenTarget>{ScreenTarget::Next});
 }
 
+TEST_F(DialoguesTest, TheTypingBlipsAtWordEndsNeverOnTwoFramesInARowAndOnlyWithSound) {
+  script("tarvil", DialogueScene::Intro, {"Hola buenos dias a todos", "Bah"});
+  for (bool sound : {true, false}) {
+    config.sound = sound;
+    const std::size_t before = platform.mixer().playing();
+    open(0);
+    std::vector<int> blipFrames;
+    for (int frame = 0; frame < 30; ++frame) {
+      const std::size_t playing = platform.mixer().playing();
+      steps(1);
+      if (platform.mixer().playing() > playing) blipFrames.push_back(frame);
+    }
+    if (!sound) {
+      EXPECT_EQ(platform.mixer().playing(), before);
+      continue;
+    }
+    EXPECT_GE(blipFrames.size(), 4u) << "the first letter and the word ends";
+    for (std::size_t i = 1; i < blipFrames.size(); ++i) EXPECT_GT(blipFrames[i] - blipFrames[i - 1], 1);
+    talk->removeFromParent();
+  }
+}
+
 TEST(TrophyMail, PictureByLanguageAndCut) {
   EXPECT_EQ(ZevorarMail::pictureName("LangES", "ANDROID", true), "ZevorarMailCensored");
   EXPECT_EQ(ZevorarMail::pictureName("LangES", "IOS", false), "ZevorarMailCensored");

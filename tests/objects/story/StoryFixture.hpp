@@ -15,6 +15,8 @@ namespace brodek::testing {
 
 struct StoryFixture : ::testing::Test {
   FakePlatform platform;
+  // The typing blip is packaged before the registry reads the sounds.
+  bool blipPackaged = (platform.files.put("sounds/piribipSound.ogg"), true);
   TextTables texts;
   GameConfig config{texts};
   engine::Framework framework{platform, 768, 448};
