@@ -3,10 +3,12 @@
 #include "hero/Hero.hpp"
 #include "menus/Ink.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +26,7 @@ struct Kit {
   cairo_font_face_t* heavy = nullptr;
   cairo_font_face_t* pixel = nullptr;
   std::shared_ptr<hero::HeroArt> hero;
+  nlohmann::json words;  // art/story/lettering.json
   Pal gold, royal, violet, ember, red, teal, cream, steel, navy, moss, skin, dark;
   Pal mat(const std::string& n) const { return pal(mats, n); }
 };
@@ -34,6 +37,9 @@ Kit kit(const std::filesystem::path& root, bool withHero) {
   k.heavy = typeface(root / "assets/fonts/ArchivoBlack-Regular.ttf");
   k.pixel = typeface(root / "assets/fonts/PressStart2P-Regular.ttf");
   if (withHero) k.hero = std::make_shared<hero::HeroArt>(root);
+  std::ifstream in(root / "art/story/lettering.json");
+  if (!in) throw std::runtime_error("cannot read art/story/lettering.json");
+  k.words = nlohmann::json::parse(in);
   k.gold = k.mat("gold"), k.royal = k.mat("royal"), k.violet = k.mat("violet"), k.ember = k.mat("ember");
   k.red = k.mat("red"), k.teal = k.mat("teal"), k.cream = k.mat("cream"), k.steel = k.mat("steel");
   k.navy = k.mat("navy"), k.moss = k.mat("moss"), k.skin = k.mat("skin"), k.dark = k.mat("dark");
@@ -466,13 +472,7 @@ void winImg(const Kit& k, Raster& r) {
 }
 
 struct NewsText {
-  const char* masthead;
-  const char* date;
-  const char* headline1;
-  const char* headline2;
-  const char* caption;
-  const char* second;
-  const char* third;
+  std::string masthead, date, headline1, headline2, caption, second, third;
 };
 
 // The ending's front page: a masthead, the headline, a hole where the hero's own portrait shows through, and the
@@ -525,13 +525,8 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
 }
 
 struct MailText {
-  const char* from;
-  const char* subject;
-  const char* intro1;
-  const char* intro2;
-  const char* firstIn;
-  const char* sign;
-  std::array<const char*, 5> fields, holders;
+  std::string from, subject, intro1, intro2, firstIn, sign;
+  std::array<std::string, 5> fields, holders;
 };
 
 // The trophy mail: a head, then one entry per stage whose first place the hero took; the signature is stamped on the
@@ -568,7 +563,7 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
     print(cr, k.pixel, t.fields[std::size_t(e)], 14, y0 + 28, 8, k.red.shade);
     // The holder until now, struck through by the signature's line.
     print(cr, k.pixel, t.holders[std::size_t(e)], 150, y0 + 28, 8, ink);
-    rect(cr, 146, y0 + 24, std::strlen(t.holders[std::size_t(e)]) * 8 + 8, 1, k.red.base);
+    rect(cr, 146, y0 + 24, t.holders[std::size_t(e)].size() * 8 + 8, 1, k.red.base);
     // The signature line the stamp lands on.
     rect(cr, 14, top + 40, 110, 1, ink);
     print(cr, k.pixel, t.sign, 14, top + 52, 8, rig::hex("8a7a6a"));
@@ -595,33 +590,19 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
   seal(k, cr, W / 2.0, H - 20, 10);
 }
 
-const MailText kMailEs{"DE: ZEVORAR, COMITE VANTOR",
-                       "ASUNTO: LOS PRIMEROS DEL MUNDO",
-                       "LISTA OFICIAL DE LOS PRIMEROS.",
-                       "BRODEK: NO APARECES. LO SENTIMOS.",
-                       "PRIMERO EN",
-                       "FIRMA DEL NUEVO PRIMERO",
-                       {"PACIENCIA", "DAR ORDENES", "FAMA", "MILAGROS", "VENTAS"},
-                       {"VELMAR", "DROGMAR", "NEFIRA", "MESIAS", "GURU"}};
-const MailText kMailEn{"FROM: ZEVORAR, VANTOR BOARD",
-                       "SUBJECT: THE WORLD'S FIRSTS",
-                       "OFFICIAL LIST OF THE FIRSTS.",
-                       "BRODEK: YOU ARE NOT ON IT. SORRY.",
-                       "FIRST IN",
-                       "SIGNED BY THE NEW FIRST",
-                       {"PATIENCE", "GIVING ORDERS", "FAME", "MIRACLES", "SELLING"},
-                       {"VELMAR", "DROGMAR", "NEFIRA", "MESIAS", "GURU"}};
+MailText mailText(const Kit& k, const char* lang) {
+  const auto& j = k.words.at("mail").at(lang);
+  MailText t{
+      j.at("from"), j.at("subject"), j.at("intro").at(0), j.at("intro").at(1), j.at("firstIn"), j.at("sign"), {}, {}};
+  for (std::size_t i = 0; i < 5; ++i) t.fields[i] = j.at("fields").at(i), t.holders[i] = j.at("holders").at(i);
+  return t;
+}
 
-const NewsText kNewsEs{"EL HUMILDE DIARIO",
-                       "EDICION ESPECIAL - 1 PESO",
-                       "BRODEK, PRIMERO",
-                       "EN TODO",
-                       "EL, HUMILDE COMO SIEMPRE",
-                       "SE CONCEDE SU PROPIO VANTOR",
-                       "MAS: UN LIBRO SOBRE LA HUMILDAD"};
-const NewsText kNewsEn{"THE HUMBLE TIMES",        "SPECIAL EDITION - 1 COIN", "BRODEK, FIRST",
-                       "AT EVERYTHING",           "HIM, HUMBLE AS EVER",      "HE AWARDS HIMSELF THE VANTOR",
-                       "ALSO: A BOOK ON HUMILITY"};
+NewsText newsText(const Kit& k, const char* lang) {
+  const auto& j = k.words.at("news").at(lang);
+  return {j.at("masthead"), j.at("date"),   j.at("headline").at(0), j.at("headline").at(1),
+          j.at("caption"),  j.at("second"), j.at("third")};
+}
 
 }  // namespace
 
@@ -648,11 +629,11 @@ const std::vector<Pic>& pictures() {
       {"Intro1", 384, 224, intro1},
       {"LoseImg", 464, 224, loseImg},
       {"WinImg", 384, 224, winImg},
-      {"NewsImg", 384, 470, [](const Kit& k, Raster& r) { news(k, r, kNewsEs); }},
-      {"NewsImgENG", 384, 470, [](const Kit& k, Raster& r) { news(k, r, kNewsEn); }},
-      {"ZevorarMail", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, kMailEs, false, 0); }},
-      {"ZevorarMailCensored", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, kMailEs, true, 40); }},
-      {"ZevorarENG", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, kMailEn, false, 40); }},
+      {"NewsImg", 384, 470, [](const Kit& k, Raster& r) { news(k, r, newsText(k, "es")); }},
+      {"NewsImgENG", 384, 470, [](const Kit& k, Raster& r) { news(k, r, newsText(k, "en")); }},
+      {"ZevorarMail", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), false, 0); }},
+      {"ZevorarMailCensored", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), true, 40); }},
+      {"ZevorarENG", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "en"), false, 40); }},
   };
   return pics;
 }
