@@ -34,8 +34,9 @@ void InGame::punchHold() {
     } else {
       h.superPoints -= 50;
     }
-    if (c.showTutorial) c.showTutorial = false;
+    // The ring is hidden only while the tutorial still runs, so it is looked at before the tutorial ends for good.
     links_.hideTutorialForDoubleO();
+    if (c.showTutorial) c.showTutorial = false;
     fight_.updateHud = true;
     links_.heroFace(0);
     s_.audio.playEffect("powerupSound");

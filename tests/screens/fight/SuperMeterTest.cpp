@@ -1,4 +1,5 @@
 #include "screens/fight/FightFixture.hpp"
+#include "screens/fight/InGameInput.hpp"
 
 namespace brodek::testing {
 namespace {
@@ -33,6 +34,22 @@ TEST_F(SuperMeter, TheDobleOCostsFiftyAndFreezesTheOpponent) {
     seconds(0.1);
     EXPECT_FALSE(fight().pause);
   }
+}
+
+// The first Doble O ends the tutorial for good and hides the punch button's ring and the hint panel.
+TEST_F(SuperMeter, TheFirstDobleOEndsTheTutorialAndHidesItsRing) {
+  startQuietFight(0);
+  auto* controls = dynamic_cast<InGameInput*>(fight().controls);
+  ASSERT_TRUE(controls && controls->punchTuto && controls->tutorial);
+  config().showTutorial = true;
+  controls->punchTuto->visible = controls->tutorial->visible = true;
+  hero().superPoints = 60;
+  press(key::Punch);
+  ASSERT_TRUE(stepUntil([&] { return hero().currentAnimation == A::DobleO; }, 1));
+  EXPECT_FALSE(config().showTutorial);
+  EXPECT_FALSE(controls->punchTuto->visible);
+  EXPECT_FALSE(controls->tutorial->visible);
+  release(key::Punch);
 }
 
 TEST_F(SuperMeter, AMeterBelowFiftyFiresNothing) {
