@@ -167,7 +167,9 @@ TEST_F(Journeys, CloseAQueueOfRewardPopUps) {
   // Two achievements won in a run and its earnings, waiting for the return to the menus.
   config().showTutorial = false;
   toMainScreen();
-  game().logroSnackbar->achieveLogro("UltraCombo");
+  // The fight grants through the same engine as the menus.
+  ASSERT_EQ(game().fightState.achievements, game().logroSnackbar);
+  game().fightState.achievements->achieveLogro("UltraCombo");
   game().logroSnackbar->achieveLogro("PutoAmo");
   config().totalPoints = 950;
   config().popUpList.push_back(
