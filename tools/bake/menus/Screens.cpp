@@ -59,6 +59,24 @@ void bolt(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 
 std::vector<Frame> playMenu(const Kit& k) {
   std::vector<Frame> out;
+  // The start plate: a green go plate, the caption "OK" stands at its middle; the blocked one is greyed with a bar.
+  auto startPlate = [&](cairo_t* cr, double x, double y, bool blocked) {
+    const Pal go = blocked ? k.mat("grey") : palOf("7ad06a", "3c9a48", "24683a", "0e3420");
+    plate(cr, x, y, 130, 40, 6, blocked ? k.steel : k.gold, go);
+    fillCut(cr, x + 5, y + 5, 120, 13, 3, mix(go.base, go.light, 0.4));
+    // A play arrow at each end.
+    for (double ax : {x + 14.0, x + 116.0}) {
+      fillPoly(cr, {ax - 5, y + 12, ax + 6, y + 20, ax - 5, y + 28}, rig::kInk);
+      fillPoly(cr, {ax - 3, y + 15, ax + 3, y + 20, ax - 3, y + 25}, blocked ? go.light : k.cream.light);
+    }
+    if (blocked) {
+      cairo_move_to(cr, x + 26, y + 34);
+      cairo_line_to(cr, x + 104, y + 6);
+      rgb(cr, k.red.base, 0.8);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
+  };
   out.push_back(canvas(
       "skins_bg", 384, 224,
       [&](Raster&, cairo_t* cr) {
@@ -82,18 +100,29 @@ std::vector<Frame> playMenu(const Kit& k) {
         // Bottom: a shelf under the start plate and the mode selector.
         fillCut(cr, 8, 174, 370, 48, 6, rig::kInk, 0.85);
         rect(cr, 10, 176, 366, 1, k.violet.base);
+        // The start plate, ready; its blocked look and its press light are laid over it.
+        startPlate(cr, 16, 178, false);
       },
       true));
-  out.push_back(canvas("skins_lightning", 384, 224, [&](Raster& r, cairo_t* cr) {
-    // Bolts crackling behind the preview: ready to fight.
-    Dice d{3};
-    for (auto [x0, x1] : {std::pair{40.0, 55.0}, {122.0, 108.0}, {64.0, 30.0}, {100.0, 132.0}}) {
-      bolt(cr, x0, 48, x1, 112, 3, k.teal.base, d);
+  out.push_back(canvas("skins_lightning", 384, 224, [&](Raster&, cairo_t* cr) {
+    // Ready to fight: a burst of light behind the preview, clipped to the stage's well, and two sparks of power.
+    cairo_save(cr);
+    cut(cr, 11, 46, 154, 92, 3);
+    cairo_clip(cr);
+    for (int i = 0; i < 16; ++i) {
+      const double a = kPi / 8 * i + 0.1;
+      fillPoly(cr,
+               {81, 72, 81 + std::cos(a) * 120, 72 + std::sin(a) * 120, 81 + std::cos(a + 0.18) * 120,
+                72 + std::sin(a + 0.18) * 120},
+               k.teal.light, 0.16);
     }
+    disc(cr, 81, 72, 34, k.teal.light, 0.12);
+    disc(cr, 81, 72, 22, kWhite, 0.1);
+    cairo_restore(cr);
+    Dice d{3};
+    for (auto [x0, x1] : {std::pair{34.0, 46.0}, {128.0, 116.0}}) bolt(cr, x0, 50, x1, 104, 2, k.teal.base, d);
     Dice e{3};
-    for (auto [x0, x1] : {std::pair{40.0, 55.0}, {122.0, 108.0}, {64.0, 30.0}, {100.0, 132.0}})
-      bolt(cr, x0, 48, x1, 112, 1, kWhite, e);
-    (void)r;
+    for (auto [x0, x1] : {std::pair{34.0, 46.0}, {128.0, 116.0}}) bolt(cr, x0, 50, x1, 104, 1, kWhite, e);
   }));
   out.push_back(canvas(
       "vantorIcon", 22, 24,
@@ -124,24 +153,6 @@ std::vector<Frame> playMenu(const Kit& k) {
       ring(r);
       if (lit) star(cr, 102, 58, 9, 2, 4, 0, kWhite);
     }));
-  // The start plate: a green go plate, the caption "OK" stands at its middle; the blocked one is greyed with a bar.
-  auto startPlate = [&](cairo_t* cr, double x, double y, bool blocked) {
-    const Pal go = blocked ? k.mat("grey") : k.lime;
-    plate(cr, x, y, 130, 40, 6, blocked ? k.steel : k.gold, go);
-    fillCut(cr, x + 5, y + 5, 120, 13, 3, mix(go.base, go.light, 0.4));
-    // A play arrow at each end.
-    for (double ax : {x + 14.0, x + 116.0}) {
-      fillPoly(cr, {ax - 5, y + 12, ax + 6, y + 20, ax - 5, y + 28}, rig::kInk);
-      fillPoly(cr, {ax - 3, y + 15, ax + 3, y + 20, ax - 3, y + 25}, blocked ? go.light : k.cream.light);
-    }
-    if (blocked) {
-      cairo_move_to(cr, x + 26, y + 34);
-      cairo_line_to(cr, x + 104, y + 6);
-      rgb(cr, k.red.base, 0.8);
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
-    }
-  };
   out.push_back(canvas("empezar_off", 384, 224, [&](Raster&, cairo_t* cr) { startPlate(cr, 16, 178, true); }));
   out.push_back(canvas(
       "empezar_on", 130, 40,
