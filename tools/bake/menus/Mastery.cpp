@@ -153,13 +153,14 @@ struct Sym {
     }
   }
   void magnet(double cx, double cy, double s) {
+    // A horseshoe magnet with its poles to the right, pulling.
     cairo_new_path(cr);
-    cairo_arc_negative(cr, cx, cy - 1 * s, 7 * s, kPi, 0);
+    cairo_arc(cr, cx, cy, 7 * s, kPi / 2, 3 * kPi / 2);
     rgb(cr, k.red.base);
     cairo_set_line_width(cr, 5 * s);
     cairo_stroke(cr);
-    rect(cr, cx - 9.5 * s, cy - 2 * s, 5 * s, 4 * s, k.steel.light);
-    rect(cr, cx + 4.5 * s, cy - 2 * s, 5 * s, 4 * s, k.steel.light);
+    rect(cr, cx, cy - 9.5 * s, 4 * s, 5 * s, k.steel.light);
+    rect(cr, cx, cy + 4.5 * s, 4 * s, 5 * s, k.steel.light);
   }
   void flame(double cx, double cy, double s) {
     fillPoly(cr,
@@ -325,8 +326,14 @@ void symbol(Sym& g, int id) {
       g.sparkle(31, 9, 4);
       break;
     case 14:  // the beam pulls in
-      g.magnet(c, 24, 1);
-      g.rings(c, 10, 0.55, 2);
+      g.magnet(15, 20, 1);
+      for (int i = 0; i < 3; ++i) {
+        cairo_new_path(g.cr);
+        cairo_arc(g.cr, 12, 20, 12 + i * 5, -0.55, 0.55);
+        rgb(g.cr, g.k.teal.light);
+        cairo_set_line_width(g.cr, 1.5);
+        cairo_stroke(g.cr);
+      }
       break;
     case 15:  // transform when launched
       g.boltSym(c, 20, 1.1, g.k.gold.light);
