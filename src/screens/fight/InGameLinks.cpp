@@ -39,6 +39,12 @@ void FightLinks::addPools(InGame& screen) {
   }
   fight_.driftSmoke1 = drifts_[1];
   fight_.driftSmoke2 = drifts_[2];
+  // The shadows start at the fighters' feet; from then on they follow only x, and stay on the ground.
+  for (int i = 1; i <= 2; ++i) {
+    Shadow* s = shadows_[static_cast<std::size_t>(i)];
+    Zoderiv* f = i == 1 ? static_cast<Zoderiv*>(fight_.hero) : fight_.enemyChar;
+    if (s && f) s->y = f->y;
+  }
   followShadows();
 }
 
@@ -151,7 +157,15 @@ void FightLinks::followShadows() {
     if (!s || !f) continue;
     s->x = f->x;
     s->visible = f->visible;
-    if (f->y != 210) s->setWidth(210 - f->y);
+  }
+}
+
+void FightLinks::sizeShadows() {
+  for (int i = 1; i <= 2; ++i) {
+    Shadow* s = shadows_[static_cast<std::size_t>(i)];
+    Zoderiv* f = i == 1 ? static_cast<Zoderiv*>(fight_.hero) : fight_.enemyChar;
+    // Sized from this frame's height, after the arcs; a landed fighter keeps the size of its last airborne frame.
+    if (s && f && f->y != 210) s->setWidth(210 - f->y);
   }
 }
 

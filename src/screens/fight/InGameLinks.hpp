@@ -58,6 +58,7 @@ class FightLinks : public AchievementEngine {
   void driftSmoke(int which, double x, double y, double facing);
   void moveDriftSmokes();
   void followShadows();
+  void sizeShadows();
 
   // Grants an achievement once.
   void achieve(std::string_view key) { achieveLogro(key); }

@@ -46,6 +46,7 @@ void InGame::onEnterFrame(double dt) {
   blocking();
   enemyGuardRelease();
   expireKeyBuffer();
+  links_.sizeShadows();
   enemyDecision(dt);
   separation(dt);
   checkEspejadoImagen();

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "objects/fight/Effects.hpp"
 #include "screens/fight/FightFixture.hpp"
 
 namespace brodek::testing {
@@ -42,6 +45,45 @@ TEST_F(Arcs, AnOpponentLandsFromAJumpCrouchingOnlyWhileItDecides) {
     ASSERT_TRUE(stepUntil([&] { return enemy().onGround(); }, 2));
     EXPECT_EQ(enemy().currentAnimation, deciding ? A::Crouch : A::Stand) << deciding;
   }
+}
+
+// A shadow is sized from the height its fighter has in the same frame, after the arcs have moved him: one frame per 18
+// units above the ground, and a landed fighter keeps the last airborne size.
+TEST_F(Arcs, TheShadowShrinksWithTheHeightOfTheSameFrame) {
+  // A main atlas with the shadow's five sizes, measured only; the game starts again to read it.
+  std::string frames, png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR", 8);
+  for (int i = 0; i < 5; ++i) {
+    frames += std::string(i ? "," : "") + "{\"name\": \"sombra000" + std::to_string(i) +
+              "\", \"x\": 0, \"y\": 0, \"w\": 30, \"h\": 8, \"ox\": 0, \"oy\": 0, \"cw\": 30, \"ch\": 8}";
+  }
+  for (int v : {64, 64})
+    for (int shift : {24, 16, 8, 0}) png += static_cast<char>((v >> shift) & 0xFF);
+  png += std::string(5, '\0');
+  platform.files.put("atlases/Game.json", "{\"frames\": [" + frames + "]}");
+  platform.files.put("atlases/Game.png", png);
+  app = std::make_unique<Startup>(platform);
+  startQuietFight();
+  place(100, 300);
+  Shadow* shadow = nullptr;
+  for (const auto& child : screen().children()) {
+    if ((shadow = dynamic_cast<Shadow*>(child.get()))) break;  // the hero's comes first
+  }
+  ASSERT_TRUE(shadow && shadow->sombraArt);
+  press(key::Up);
+  step();
+  release(key::Up);
+  int checked = 0, last = -1;
+  for (int i = 0; i < 120 && (checked == 0 || !hero().onGround()); ++i) {
+    step();
+    if (hero().onGround()) break;
+    const int n = static_cast<int>(std::floor((210 - hero().y) / 18));
+    if (n > 4) continue;
+    EXPECT_EQ(shadow->sombraArt->currentFrame(), n) << "at height " << 210 - hero().y;
+    last = n;
+    ++checked;
+  }
+  EXPECT_GT(checked, 4);
+  EXPECT_EQ(shadow->sombraArt->currentFrame(), last);
 }
 
 }  // namespace
