@@ -95,6 +95,8 @@ Kapow::Kapow(Services& services) : s_(services) {
 void Kapow::build() {
   if (kapowArt) return;
   kapowArt = centredClip(s_, *this, "kapow", 20);
+  // The prefix also takes in the story's impact picture ("kapow02"), which sorts after the splash's own four.
+  while (kapowArt->numFrames() > 4) kapowArt->removeFrameAt(kapowArt->numFrames() - 1);
   if (int last = appendCopy(*kapowArt, 3); last >= 0)
     kapowArt->setFrameAction(last, [this] { hideAndStop(s_, *kapowArt, *this); });
 }
