@@ -210,8 +210,9 @@ void InGame::heroLanded() {
   o.superPoints += dmg / 1.8;
   if (stageIs("tarvil") && !c.showTutorial) o.superPoints += dmg * 1.2;
   fight_.knockback *= 1 + combo / 70;
-  const bool doble = h.currentAnimation == A::DobleO || h.currentAnimation == A::JumpDobleO;
-  double gain = !doble && !fight_.enemyKO && !fight_.heroKO ? dmg * (mastery(8) ? 1.7 : 1) : 1.2;
+  // Only the ground beam fills the meter by the flat amount; the air beam gains its damage like any other attack.
+  const bool groundBeam = h.currentAnimation == A::DobleO;
+  double gain = !groundBeam && !fight_.enemyKO && !fight_.heroKO ? dmg * (mastery(8) ? 1.7 : 1) : 1.2;
   if (!h.transformed()) h.superPoints += gain;
   if (h.wearsTransformSkin() && h.superPoints + gain / 1.7 < 100) h.superPoints += gain / 1.7;
   if (fight_.strongPunch) fight_.strongComboHero += 1;

@@ -116,5 +116,21 @@ TEST_F(SuperMeter, ATransformedHeroHitBurstsOrLosesMeter) {
   }
 }
 
+// A beam from the air is not the ground Doble O: its contacts fill the meter by their damage, not by the flat 1.2.
+TEST_F(SuperMeter, TheAirBeamGainsItsDamage) {
+  startQuietFight();
+  place(100, 170);
+  hero().superPoints = 100;
+  tap(key::Up);
+  steps(8);
+  press(key::Punch);
+  ASSERT_TRUE(stepUntil([&] { return hero().currentAnimation == A::JumpDobleO; }, 1));
+  release(key::Punch);
+  double before = hero().superPoints;
+  const double combo = fight().comboHero;
+  ASSERT_TRUE(stepUntil([&] { return fight().comboHero > combo; }, 4));
+  EXPECT_NEAR(hero().superPoints - before, 3, 1e-9);
+}
+
 }  // namespace
 }  // namespace brodek::testing
