@@ -237,9 +237,9 @@ def measure(wav, answer, events):
     # Top: the waveform's peaks (full scale dashed) and the momentary loudness (-60 to 0 LUFS) in orange; below, the
     # spectrogram to 11 kHz on the same time axis; events as lines across both, labelled at the top.
     wave_h, label_h = 160, 120
-    spec = bake.work("record", "round-spectrogram.png")
+    spectrogram = bake.work("record", "round-spectrogram.png")
     bake.sox(wav, "-n", "remix", "-", "rate", "22050", "spectrogram", "-r", "-x", str(width), "-y", "200",
-             "-z", "90", "-o", spec)
+             "-z", "90", "-o", spectrogram)
     draw = ["-fill", "#9ad0ff", "-stroke", "none"]
     mid = label_h + wave_h // 2
     for x, p in enumerate(peaks):
@@ -270,7 +270,7 @@ def measure(wav, answer, events):
         secs += ["-stroke", "none", "-fill", "#b0b0b0", "-annotate", "+%d+%d" % (t * 20 + 2, total_h - 4),
                  "%d s" % t]
     png = os.path.join(bake.DOCS, "game-round.png")
-    bake.run("convert", "-size", "%dx%d" % (width, label_h + wave_h), "xc:#181820", spec, "-append",
+    bake.run("convert", "-size", "%dx%d" % (width, label_h + wave_h), "xc:#181820", spectrogram, "-append",
              *draw, "-font", "DejaVu-Sans", "-pointsize", "10", *labels, *secs,
              "-strip", "-colors", "64", "PNG8:" + png)
 
