@@ -70,8 +70,7 @@ void InGame::handleInputStart(int code) {
       break;
     case key::Space:
       if (fight_.pause || fight_.goPause) {
-        // A resume also withdraws the pause that a press earlier in this frame asked for.
-        fight_.goPause = false;
+        // A request raised earlier in this frame stays: it is served on the next frame all the same.
         if (links_.menuVisible()) {
           links_.toggleMenu();
         } else {

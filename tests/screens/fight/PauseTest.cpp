@@ -56,6 +56,20 @@ TEST_F(Pauses, TheCountInStartUnderAPauseWaitsForTheResume) {
   EXPECT_TRUE(fight().AI);
 }
 
+// Space twice within one frame: the second press resumes, and the request of the first is still served next frame.
+TEST_F(Pauses, SpaceTwiceInOneFrameStillServesTheFirstRequest) {
+  startQuietFight();
+  // The input layer hands over one press of a key per frame; two presses in a frame come from key and button.
+  screen().handleInputStart(key::Space);
+  screen().handleInputStart(key::Space);
+  EXPECT_FALSE(fight().pause);
+  step();
+  EXPECT_TRUE(fight().pause);
+  EXPECT_EQ(fight().pauseBehaviour, PauseBehaviour::None);
+  tap(key::Space);
+  EXPECT_FALSE(fight().pause);
+}
+
 // A full pause served during a super freeze withdraws the freeze's end: the fight stays paused until resumed.
 TEST_F(Pauses, AFullPauseOutlivesTheSuperFreezeItInterrupts) {
   startQuietFight();
