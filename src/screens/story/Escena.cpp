@@ -7,6 +7,7 @@
 #include "engine/Utf8.hpp"
 #include "objects/story/Dialogues.hpp"
 #include "objects/story/ZevorarMail.hpp"
+#include "objects/widgets/Boton.hpp"
 
 namespace brodek {
 
@@ -35,55 +36,6 @@ engine::TextFormat brodekFont() {
           .hAlign = engine::HAlign::Center,
           .vAlign = engine::VAlign::Top};
 }
-
-// The offer's two buttons: a raised plate with its caption, lit while a touch rests on it; it acts when the touch
-// that began on it ends. The retry button carries a play mark on its left.
-class OfferButton : public engine::Container {
- public:
-  OfferButton(const engine::FontLibrary& fonts, const std::string& caption, bool playMark, std::function<void()> act)
-      : act_(std::move(act)) {
-    constexpr float w = 112, h = 26;
-    auto& shade = add<engine::Quad>(w, h, 0x2A1608);
-    shade.setPosition(-w / 2 + 2, -h / 2 + 3);
-    auto& rim = add<engine::Quad>(w, h, 0xFFE9A8);
-    rim.setPosition(-w / 2, -h / 2);
-    face_ = &add<engine::Quad>(w - 4, h - 4, 0xC8462B);
-    face_->setPosition(-w / 2 + 2, -h / 2 + 2);
-    auto& shine = add<engine::Quad>(w - 8, 4, 0xE87A52);
-    shine.setPosition(-w / 2 + 4, -h / 2 + 4);
-    float textLeft = -w / 2 + 4;
-    if (playMark) {
-      auto& disc = add<engine::Circle>(8, 0xFFE9A8);
-      disc.setPosition(-w / 2 + 14, 0);
-      auto& mark = add<engine::TextField>(fonts, 16, 16, ">", pressStart(8, 0xC8462B, engine::HAlign::Center));
-      mark.setPosition(-w / 2 + 7, -4);
-      mark.touchable = false;
-      textLeft += 20;
-    }
-    auto& text = add<engine::TextField>(fonts, w / 2 - textLeft - 4, h, caption,
-                                        pressStart(7, 0xFFFFFF, engine::HAlign::Center));
-    text.format();
-    auto format = text.format();
-    format.vAlign = engine::VAlign::Center;
-    text.setFormat(format);
-    text.setPosition(textLeft, -h / 2);
-    text.touchable = false;
-    addEventListener(
-        engine::events::Touch,
-        [this](engine::Event& event) {
-          if (event.touch(*this, engine::TouchPhase::Began)) face_->color = 0xF06A3C;  // lights up
-          if (event.touch(*this, engine::TouchPhase::Ended)) {
-            face_->color = 0xC8462B;
-            act_();
-          }
-        },
-        life());
-  }
-
- private:
-  engine::Quad* face_ = nullptr;
-  std::function<void()> act_;
-};
 
 }  // namespace
 
@@ -404,12 +356,28 @@ void Escena::openRetryOffer() {
                                                       pressStart(6.8f, 0xFFFFFF, engine::HAlign::Center));
   question.setPosition(20, 95);
   question.touchable = false;
-  auto& retryBtn = retryOffer->add<OfferButton>(s_.assets.fonts(), t.REINTENTAR, true, [this] { retry(); });
-  retryBtn.setPosition(280, 182);
-  retryBtn.setName("reintentar");
-  auto& cancelBtn = retryOffer->add<OfferButton>(s_.assets.fonts(), t.CANCELAR, false, [this] { cancelRetry(); });
-  cancelBtn.setPosition(105, 182);
-  cancelBtn.setName("cancelar");
+  // A button centres itself on its point as it joins the stage, so it is placed before it is added.
+  auto retryMade = std::make_shared<Boton>(s_, "M", t.REINTENTAR, "publi");
+  retryMade->setPosition(280, 182);
+  retryMade->setName("reintentar");
+  auto cancelMade = std::make_shared<Boton>(s_, "M", t.CANCELAR, "center");
+  cancelMade->setPosition(105, 182);
+  cancelMade->setName("cancelar");
+  Boton& retryBtn = *retryOffer->addChild(retryMade);
+  Boton& cancelBtn = *retryOffer->addChild(cancelMade);
+  // Each answer lights up when a touch begins on it and acts when that touch ends.
+  retryOffer->addEventListener(
+      engine::events::Touch,
+      [this, retry = &retryBtn, cancel = &cancelBtn](engine::Event& event) {
+        using engine::TouchPhase;
+        for (Boton* b : {retry, cancel}) {
+          if (touchOn(event, b, TouchPhase::Began)) b->activar();
+          if (!touchOn(event, b, TouchPhase::Ended)) continue;
+          if (b == retry) return this->retry();
+          return cancelRetry();
+        }
+      },
+      retryOffer->life());
   retryButton = &retryBtn;
   cancelButton = &cancelBtn;
 }
