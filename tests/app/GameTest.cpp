@@ -86,8 +86,12 @@ TEST_F(GameTest, SetUpLoadsTheRecordAndLaysTheOverlaysOverTheMenu) {
 
 TEST_F(GameTest, ARunGoesThroughEveryScreenAndEachRequestIsHandledOnce) {
   // Sent from deep inside the menu, it bubbles up to the root once.
-  auto* entry = static_cast<engine::Container*>(game().mainMenu)->childByName("menuJugar");
-  ASSERT_NE(entry, nullptr);
+  engine::DisplayObject* entry = game().mainMenu;
+  while (auto* box = dynamic_cast<engine::Container*>(entry)) {
+    if (box->numChildren() == 0) break;
+    entry = box->childAt(box->numChildren() - 1);
+  }
+  ASSERT_NE(entry, game().mainMenu) << "the menu has something inside it to send from";
   config().restartGameParameters();
   send(*entry, ScreenTarget::Intro);
   EXPECT_EQ(childNames(), (Names{"escena", "logroSnackbar", "pixelTrama", "pixelTrama2", "tracer"}));
@@ -146,7 +150,7 @@ TEST_F(GameTest, LeavingTheAppMutesSavesAndPausesOnlyAFightInPlay) {
   send(*game().mainMenu, ScreenTarget::Next);
   ASSERT_NE(game().InGameScreen, nullptr);
   for (int i = 0; i < 200 && game().InGameScreen->countInVisible(); ++i) app->step();  // past the count-in
-  app->audio().setMusicVolumeTo(0.3);  // a match-end fade
+  app->audio().setMusicVolumeTo(0.3);                                                  // a match-end fade
   app->onDeactivate();
   EXPECT_TRUE(game().InGameScreen->pause);
   EXPECT_EQ(game().inGameInput->pauseRequests, 1);
