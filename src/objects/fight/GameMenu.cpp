@@ -28,6 +28,25 @@ engine::Image& centred(engine::Container& parent, const engine::Texture* texture
   return picture;
 }
 
+constexpr int moveListEntries = 8;  // the move list's lines; the last one is the transformation
+
+// One column of the move list spread over two lines an entry: its own lines go on the first line of each pair
+// (names) or the second (inputs), the other line left blank.
+std::string interleave(std::string_view column, bool second) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < column.size()) {
+    std::size_t end = column.find('\n', start);
+    if (end == std::string_view::npos) end = column.size();
+    if (second) out += '\n';
+    out.append(column.substr(start, end - start));
+    out += '\n';
+    if (!second) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- GameMenu --------------------------------------------------------------------------------------------------
@@ -182,20 +201,27 @@ void GameMenu::showHelp() {
   auto& frame = popUp->add<engine::Image>(firstFrame(s_, "info_window"));
   frame.touchable = false;
 
-  const float listHeight = c.unlockedTransform ? 115 : 100;
+  // Each move takes two lines, its name and below it the input, right-aligned: the longest names and inputs are
+  // far too wide to share a row at the list font's size. While the transformation is locked, its entry (the last)
+  // is left out by a box one entry shorter.
+  constexpr float linePitch = 9;  // the list font's line height with the leading below
+  const int entries = c.unlockedTransform ? moveListEntries : moveListEntries - 1;
+  const float listHeight = entries * 2 * linePitch + 1;
+  const std::string inputsText = engine::utf8::toUpper(tx.LISTA_DE_ATAQUES_CONT);
   TextFormat listLook{.font = "smallfont",
                       .size = TextFormat::nativeSize,
                       .color = 0xEAD91C,
                       .hAlign = HAlign::Left,
                       .vAlign = VAlign::Top,
-                      .leading = -1};
-  moveNames = &popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight, tx.LISTA_DE_ATAQUES_LABELS, listLook);
-  moveNames->setPosition(50, 32);
+                      .leading = linePitch - 10};
+  moveNames = &popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
+                                             interleave(tx.LISTA_DE_ATAQUES_LABELS, false), listLook);
+  moveNames->setPosition(50, 26);
   moveNames->touchable = false;
   listLook.hAlign = HAlign::Right;
-  auto& inputs = popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
-                                               engine::utf8::toUpper(tx.LISTA_DE_ATAQUES_CONT), listLook);
-  inputs.setPosition(50, 32);
+  auto& inputs =
+      popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight, interleave(inputsText, true), listLook);
+  inputs.setPosition(50, 26);
   inputs.setAlpha(0.7f);
   inputs.touchable = false;
 
@@ -213,7 +239,7 @@ void GameMenu::showHelp() {
   auto& tipText = popUp->add<engine::TextField>(s_.assets.fonts(), 288, 40, "", tipLook);
   tipText.setMarkup(true);
   tipText.setText("<font color=\"#FAD006\">" + tx.CONSEJO_ALEATORIO + "</font><br>" + tip);
-  tipText.setPosition(50, 157);
+  tipText.setPosition(50, 172);
   tipText.touchable = false;
 
   // The back button stays on top of the window.

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <sstream>
 
 #include "objects/fight/Effects.hpp"
 #include "objects/fight/GameMenu.hpp"
@@ -79,10 +80,24 @@ TEST_F(PauseMenu, TheMoveListsTipComesFromTheTransformedTipsOnlyOnceLearnt) {
     EXPECT_EQ(*seen.rbegin(), learnt ? 12 : 8);
     EXPECT_EQ(static_cast<int>(seen.size()), learnt ? 13 : 9);
   }
-  config.unlockedTransform = false;
-  menu->showHelp();
-  ASSERT_NE(menu->moveNames, nullptr);
-  EXPECT_FLOAT_EQ(menu->moveNames->boxHeight(), 100) << "shortened while the transformation, the last line, is locked";
+}
+
+TEST_F(PauseMenu, TheMoveListGivesEachNameItsOwnLineAndHidesTheLockedTransformation) {
+  float heights[2] = {};
+  for (bool learnt : {false, true}) {
+    config.unlockedTransform = learnt;
+    menu->showHelp();
+    ASSERT_NE(menu->moveNames, nullptr);
+    std::vector<std::string> lines;
+    std::istringstream in(menu->moveNames->text());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 16u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i].empty(), i % 2 == 1) << "the inputs' lines stay clear of names, line " << i;
+    heights[learnt] = menu->moveNames->boxHeight();
+    menu->helpPopUp->removeFromParent();
+  }
+  EXPECT_FLOAT_EQ(heights[1] - heights[0], 18) << "the locked transformation's two lines are left out";
 }
 
 TEST_F(PauseMenu, TheMoveListOpensAndClosesWhileTheFightIsPaused) {
