@@ -44,6 +44,7 @@ void Tutorial::build() {
   caption1 = caption(tx.MOVIMIENTO, -102, 208);
   caption2 = caption(tx.PATADA, 135, 208);
   caption3 = caption(tx.PUNETAZO, 195, 208);
+  placeBasicCaptions();
   TextFormat small{.font = "fontPressStart",
                    .size = 5,
                    .color = 0xFFEEDD,
@@ -56,10 +57,29 @@ void Tutorial::build() {
   explanation->visible = false;
 }
 
-void Tutorial::place(engine::TextField* caption, const std::string& text, float px, float py) {
+void Tutorial::place(engine::TextField* caption, const std::string& text, float centreX, float width, float py) {
+  TextFormat f = caption->format();
+  f.size = TextFormat::nativeSize;
+  caption->setFormat(f);
+  caption->setBoxSize(4 * width, 20);  // wide enough to measure the text on one line
   caption->setText(text);
-  caption->setPosition(px, py);
+  const float natural = caption->textBounds().width;
+  if (natural > width) {
+    const engine::BitmapFont* font = s_.assets.fonts().bitmapFont(f.font);
+    f.size = (font ? static_cast<float>(font->size()) : 8.0f) * width / natural;
+    caption->setFormat(f);
+  }
+  caption->setBoxSize(width, 20);
+  caption->setPosition(centreX - width / 2, py);
   caption->visible = true;
+}
+
+void Tutorial::placeBasicCaptions() {
+  // The labels' bar: the joystick's at the left edge, the kick and punch buttons' side by side at the right.
+  const Textos& tx = s_.textos();
+  place(caption1, tx.MOVIMIENTO, 50, 92, 208);
+  place(caption2, tx.PATADA, 283, 56, 208);
+  place(caption3, tx.PUNETAZO, 348, 66, 208);
 }
 
 void Tutorial::setTutorial(const std::string& tipo) {
@@ -80,31 +100,30 @@ void Tutorial::setTutorial(const std::string& tipo) {
     only(nullptr);
     hintMove->visible = hintPunch->visible = hintKick->visible = true;
     hintTransform->setCurrentFrame(1);
-    place(caption1, tx.MOVIMIENTO, -102, 208);
-    place(caption2, tx.PATADA, 135, 208);
-    place(caption3, tx.PUNETAZO, 195, 208);
     align(caption3, HAlign::Center);
+    placeBasicCaptions();
   } else if (tipo == "super") {
     only(hintSuper);
     hintTransform->setCurrentFrame(1);
-    place(caption1, tx.HAS_CONSEGUIDO_SUPER, 90, 34);
-    place(caption2, tx.MANTEN_PUÑETAZO, 100, 208);
-    place(caption3, "", 195, 208);
+    // Inside the two banners of the hint, clear of their ends.
+    place(caption1, tx.HAS_CONSEGUIDO_SUPER, 237, 286, 34);
+    place(caption2, tx.MANTEN_PUÑETAZO, 244, 272, 208);
+    place(caption3, "", 345, 300, 208);
   } else if (tipo == "transform1") {
     only(hintTransform);
     hintTransform->setCurrentFrame(0);
-    place(caption1, "", -102, 211);
-    place(caption2, tx.MANTEN_PATADA, 46, 208);
-    place(caption3, tx.SUPERTRANSFORMACION_APRENDIDA, 50, 12);
+    place(caption1, "", 48, 300, 211);
+    place(caption2, tx.MANTEN_PATADA, 196, 284, 208);
     align(caption3, HAlign::Left);
+    place(caption3, tx.SUPERTRANSFORMACION_APRENDIDA, 200, 300, 12);
     explanation->visible = true;
   } else if (tipo == "transform2") {
     only(hintTransform);
     hintTransform->setCurrentFrame(1);
-    place(caption1, "", -102, 208);
+    place(caption1, "", 48, 300, 208);
     caption1->visible = false;
-    place(caption2, tx.MANTEN_PATADA, 46, 208);
-    place(caption3, "", 195, 208);
+    place(caption2, tx.MANTEN_PATADA, 196, 284, 208);
+    place(caption3, "", 345, 300, 208);
   }
 }
 

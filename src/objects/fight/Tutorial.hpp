@@ -35,7 +35,10 @@ class Tutorial : public engine::Container {
  private:
   void build();
   engine::Clip* hint(std::string_view prefix, double fps, float px, float py);
-  void place(engine::TextField* caption, const std::string& text, float px, float py);
+  // Sets a caption centred on `centreX`, in a slot `width` units wide: at the font's own size where it fits,
+  // otherwise shrunk to the slot's width, so that no caption runs off its banner or into its neighbour.
+  void placeBasicCaptions();
+  void place(engine::TextField* caption, const std::string& text, float centreX, float width, float py);
 
   Services& s_;
 };
