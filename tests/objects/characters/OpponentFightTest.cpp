@@ -1,9 +1,10 @@
 // Long fights against a scripted hero, on a small fight loop of the test's own (arcs and landings, the super
 // freeze, pushes, facing, the hero's blows and the opponent's own), with a fixed seed: each opponent uses every
-// one of his moves, never stalls, and on the easy level never guards.
+// one of his moves, never stalls, on the easy level never guards, and comes for a hero who only stands there.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
@@ -32,6 +33,8 @@ struct Report {
   int longestIdleWindow = 0;  // steps in a row without starting an attack
   int guards = 0;
   bool leftArena = false;
+  int firstHeroHit = -1;  // step at which the opponent first reached the hero, -1 never
+  int heroHits = 0;
 };
 
 class MiniFight {
@@ -49,6 +52,8 @@ class MiniFight {
     int busy = 0, sinceAttack = 0;
     for (int i = 0; i < steps; ++i) {
       stepOnce(r);
+      if (heroWasHit_ && r.firstHeroHit < 0) r.firstHeroHit = i;
+      if (heroWasHit_) ++r.heroHits, heroWasHit_ = false;
       bool ownMove = o->stun && o->currentAnimation != A::Hit && o->currentAnimation != A::Launch &&
                      o->currentAnimation != A::Suelo;
       busy = ownMove ? busy + 1 : 0;
@@ -63,6 +68,7 @@ class MiniFight {
 
   testing::OpponentRig rig;
   std::shared_ptr<Opponent> o;
+  bool heroStandsStill = false;  // the hero never moves; he only reels from the blows he takes
 
  private:
   bool neutralHero() const {
@@ -81,6 +87,7 @@ class MiniFight {
   void heroScript() {
     if (++hero_.steps < hero_.length) return;
     if (hero_.anim == A::Launch) return heroTo(A::Suelo, 40);
+    if (heroStandsStill) return heroTo(A::Stand, 60);
     std::uniform_int_distribution<int> pick(0, 11);
     switch (pick(rng_)) {
       case 0:
@@ -136,6 +143,7 @@ class MiniFight {
   }
 
   void react(HitOutcome word) {
+    heroWasHit_ = true;
     if (o->currentAnimation != A::Super) o->superPoints += rig.fight.dmg;
     switch (word) {
       case HitOutcome::Hit:
@@ -171,7 +179,9 @@ class MiniFight {
     }
     if (++projectileSteps_ >= 30) {
       f.fireballMC->y = 30;
-      react(o->calculateConsecuences(AirState::Ground, hero_.anim, true, hero_.x));
+      // Kranzer's gas hangs where he let it go, 80 in front of him, at most 50 wide; the others find the hero.
+      bool reaches = o->id() != "Kranzer" || std::abs(o->x + 80 * o->scaleX - hero_.x) < 25 + 20;
+      if (reaches) react(o->calculateConsecuences(AirState::Ground, hero_.anim, true, hero_.x));
       f.fireballMC->visible = false;
       f.fireballMC->y = 1000;
       projectileSteps_ = 0;
@@ -313,6 +323,7 @@ class MiniFight {
   int heroHits_ = 0;
   int projectileSteps_ = 0;
   bool startedNow_ = false;
+  bool heroWasHit_ = false;
 };
 
 struct Cast {
@@ -357,6 +368,36 @@ TEST(OpponentFight, OnTheEasyLevelNobodyEverGuards) {
     Report r = fight.run(10 * kMinutes);
     expectALivelyFight(c, r, 10);
     EXPECT_EQ(r.guards, 0) << c.id;
+  }
+}
+
+// A hero who never moves is still fought, on both levels. Kranzer on the easy level walks back far more than he
+// walks on (a walk lasts about 4 steps and most often turns into a walk back, which lasts about 30), so he waits at
+// 310 from the hero and comes in only with his travelling kicks, mostly from a crouch guard's counter: a minute or
+// two on average and now and then several, which is his easy level and no stall. Calm, unhurt Tarvil never attacks
+// (his own tests) and is left out.
+TEST(OpponentFight, AHeroWhoStandsStillIsReachedByEveryOpponentThatFights) {
+  for (const Cast& c : kCast) {
+    const std::string_view id = c.id;
+    if (id == "Tarvil") continue;
+    for (double d : {3.01, 1.2}) {
+      double total = 0;
+      for (unsigned seed = 1; seed <= 8; ++seed) {
+        MiniFight fight(c.id, d, seed);
+        fight.heroStandsStill = true;
+        Report r = fight.run(15 * kMinutes);
+        ASSERT_GE(r.firstHeroHit, 0) << c.id << " at " << d << " never reached the hero, seed " << seed;
+        if (id != "Kranzer") {
+          EXPECT_LT(r.firstHeroHit, 30 * 60) << c.id << " at " << d << ", seed " << seed;
+        }
+        EXPECT_GT(r.heroHits, 20) << c.id << " at " << d << " gave up after reaching him, seed " << seed;
+        EXPECT_FALSE(r.leftArena) << c.id;
+        total += r.firstHeroHit;
+      }
+      if (id == "Kranzer" && d > 3) {
+        EXPECT_GT(total / 8, 30 * 60) << "the easy Kranzer takes his time";
+      }
+    }
   }
 }
 
