@@ -126,7 +126,8 @@ void Hud::createHudArt() {
   whiteground->setPosition(-200, -200);
   whiteground->visible = false;
 
-  textScore = addText(150, 130, -175, -14.5f + d, 1.5f, 1,
+  // One unit below the top edge of the screen, so the line's tallest letters keep their top row.
+  textScore = addText(150, 130, -175, -13.5f + d, 1.5f, 1,
                       format("fontPressStart", 5, 0xF5F5F5, HAlign::Left, VAlign::Top, -2), 0x222222, "");
 
   HudArt = addPicture(mainFrame(spanish ? "hud" : "hud_eng"), 0, 0);
@@ -171,12 +172,15 @@ void Hud::createHudArt() {
   for (auto* t : {textHeroComboNum.shadow, textHeroCombo.shadow, textHeroComboNum.text, textHeroCombo.text})
     t->touchable = false;
 
+  // The names are centred on the plates under the life bars, clear of the bars' lower frame, and the opponent's
+  // (with its shadow) ends clear of the socket at the right end of its plate.
   auto nameLook = format("fontArial", 8, 0x000000, HAlign::Left, VAlign::Center);
-  heroName = addText(75, 15, -175, -3.5f + d, 1, 1, nameLook, 0xFFFFFF, "BRODEK");
+  const float namesY = -2 + d;
+  heroName = addText(75, 15, -175, namesY, 1, 1, nameLook, 0xFFFFFF, "BRODEK");
   heroName.text->setAlpha(0.5f);
   nameLook.hAlign = HAlign::Right;
   const DialogueRecord& names = tx.textos(c.currentStageKey());
-  enemyName = addText(75, 15, 100, -3.5f + d, 1, 1, nameLook, 0xFFFFFF,
+  enemyName = addText(75, 15, 98, namesY, 1, 1, nameLook, 0xFFFFFF,
                       GameConfig::platform == "IOS" ? names.nombreHUDCens : names.nombreHUD);
   enemyName.text->setAlpha(0.5f);
 
