@@ -30,23 +30,6 @@ engine::Image& centred(engine::Container& parent, const engine::Texture* texture
 
 constexpr int moveListEntries = 8;  // the move list's lines; the last one is the transformation
 
-// One column of the move list spread over two lines an entry: its own lines go on the first line of each pair
-// (names) or the second (inputs), the other line left blank.
-std::string interleave(std::string_view column, bool second) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < column.size()) {
-    std::size_t end = column.find('\n', start);
-    if (end == std::string_view::npos) end = column.size();
-    if (second) out += '\n';
-    out.append(column.substr(start, end - start));
-    out += '\n';
-    if (!second) out += '\n';
-    start = end + 1;
-  }
-  return out;
-}
-
 }  // namespace
 
 // ---- GameMenu --------------------------------------------------------------------------------------------------
@@ -201,27 +184,29 @@ void GameMenu::showHelp() {
   auto& frame = popUp->add<engine::Image>(firstFrame(s_, "info_window"));
   frame.touchable = false;
 
-  // Each move takes two lines, its name and below it the input, right-aligned: the longest names and inputs are
-  // far too wide to share a row at the list font's size. While the transformation is locked, its entry (the last)
-  // is left out by a box one entry shorter.
-  constexpr float linePitch = 9;  // the list font's line height with the leading below
+  // Each move takes two lines, its name and just below it the input, right-aligned: the longest names and inputs
+  // are far too wide to share a row at the list font's size. The inputs' column sits one input line below the
+  // names', both stepping a whole entry a line. While the transformation is locked, its entry (the last) is left
+  // out by a box one entry shorter.
+  constexpr float lineHeight = 10;  // the list font's own
+  constexpr float inputDrop = 9;    // from a name down to its input
+  constexpr float entryPitch = inputDrop + lineHeight;
+  constexpr float listTop = 21;
   const int entries = c.unlockedTransform ? moveListEntries : moveListEntries - 1;
-  const float listHeight = entries * 2 * linePitch + 1;
-  const std::string inputsText = engine::utf8::toUpper(tx.LISTA_DE_ATAQUES_CONT);
+  const float listHeight = (entries - 1) * entryPitch + lineHeight;
   TextFormat listLook{.font = "smallfont",
                       .size = TextFormat::nativeSize,
                       .color = 0xEAD91C,
                       .hAlign = HAlign::Left,
                       .vAlign = VAlign::Top,
-                      .leading = linePitch - 10};
-  moveNames = &popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
-                                             interleave(tx.LISTA_DE_ATAQUES_LABELS, false), listLook);
-  moveNames->setPosition(50, 26);
+                      .leading = entryPitch - lineHeight};
+  moveNames = &popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight, tx.LISTA_DE_ATAQUES_LABELS, listLook);
+  moveNames->setPosition(50, listTop);
   moveNames->touchable = false;
   listLook.hAlign = HAlign::Right;
-  auto& inputs =
-      popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight, interleave(inputsText, true), listLook);
-  inputs.setPosition(50, 26);
+  auto& inputs = popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
+                                               engine::utf8::toUpper(tx.LISTA_DE_ATAQUES_CONT), listLook);
+  inputs.setPosition(50, listTop + inputDrop);
   inputs.setAlpha(0.7f);
   inputs.touchable = false;
 
@@ -239,7 +224,7 @@ void GameMenu::showHelp() {
   auto& tipText = popUp->add<engine::TextField>(s_.assets.fonts(), 288, 40, "", tipLook);
   tipText.setMarkup(true);
   tipText.setText("<font color=\"#FAD006\">" + tx.CONSEJO_ALEATORIO + "</font><br>" + tip);
-  tipText.setPosition(50, 172);
+  tipText.setPosition(50, listTop + inputDrop + listHeight + 4);  // just under the list
   tipText.touchable = false;
 
   // The back button stays on top of the window.

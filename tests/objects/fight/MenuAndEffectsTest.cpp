@@ -1,7 +1,6 @@
 #include <cmath>
 #include <numbers>
 #include <set>
-#include <sstream>
 
 #include "objects/fight/Effects.hpp"
 #include "objects/fight/GameMenu.hpp"
@@ -82,22 +81,17 @@ TEST_F(PauseMenu, TheMoveListsTipComesFromTheTransformedTipsOnlyOnceLearnt) {
   }
 }
 
-TEST_F(PauseMenu, TheMoveListGivesEachNameItsOwnLineAndHidesTheLockedTransformation) {
+TEST_F(PauseMenu, TheMoveListLeavesOutTheTransformationWhileItIsLocked) {
   float heights[2] = {};
   for (bool learnt : {false, true}) {
     config.unlockedTransform = learnt;
     menu->showHelp();
     ASSERT_NE(menu->moveNames, nullptr);
-    std::vector<std::string> lines;
-    std::istringstream in(menu->moveNames->text());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 16u);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      EXPECT_EQ(lines[i].empty(), i % 2 == 1) << "the inputs' lines stay clear of names, line " << i;
+    EXPECT_EQ(menu->moveNames->text(), texts.textos.LISTA_DE_ATAQUES_LABELS);
     heights[learnt] = menu->moveNames->boxHeight();
     menu->helpPopUp->removeFromParent();
   }
-  EXPECT_FLOAT_EQ(heights[1] - heights[0], 18) << "the locked transformation's two lines are left out";
+  EXPECT_FLOAT_EQ(heights[1] - heights[0], 19) << "one entry, a name and its input, shorter";
 }
 
 TEST_F(PauseMenu, TheMoveListOpensAndClosesWhileTheFightIsPaused) {
