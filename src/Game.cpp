@@ -43,7 +43,8 @@ engine::Image* Game::addScanLines(std::string name, std::string_view picture, fl
 void Game::addOverlays() {
   pixelTrama = addScanLines("pixelTrama", "PixelTrama", 600);  // taller than the stage
 
-  logroSnackbar = &add<LogroSnackbar>();
+  logroSnackbar = &add<LogroSnackbar>(&s_);
+  fightState.achievements = logroSnackbar;  // the fights grant through the one notice
   logroSnackbar->setName("logroSnackbar");
   logroSnackbar->setScale(2);
   logroSnackbar->touchable = false;

@@ -7,6 +7,7 @@
 #include "engine/Container.hpp"
 #include "engine/Image.hpp"
 #include "engine/TextField.hpp"
+#include "objects/widgets/LogroSnackbar.hpp"
 #include "screens/fight/InGame.hpp"
 #include "screens/menus/MainMenu.hpp"
 #include "screens/story/Escena.hpp"

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "Game.hpp"
 #include "core/ScreenChange.hpp"
-#include "objects/fight/FightState.hpp"
 #include "objects/widgets/MenuArt.hpp"
 #include "screens/menus/DifficultyMenu.hpp"
 #include "screens/menus/HallOfFame.hpp"
@@ -36,13 +34,6 @@ MainMenu::MainMenu(Services& services) : s_(services) {
         sub_ = nullptr;
       },
       life());
-}
-
-void MainMenu::bindAchievements(LogroSnackbar* snackbar, FightState* fight) {
-  if (!snackbar) return;
-  snackbar->attach(s_);
-  if (fight) fight->achievements = snackbar;
-  bound_ = true;
 }
 
 void MainMenu::build() {
@@ -116,12 +107,6 @@ void MainMenu::counterAction() {
 }
 
 void MainMenu::onFrame() {
-  if (!bound_ && parent()) {
-    // The root's notice and fight state, once the root has made its overlays.
-    if (auto* game = dynamic_cast<Game*>(parent()); game && game->logroSnackbar) {
-      bindAchievements(game->logroSnackbar, &game->fightState);
-    }
-  }
   if (s_.config.music && s_.audio.volumenActual + 0.001 <= SoundPlayer::musicVolume) {
     s_.audio.setMusicVolumeTo(s_.audio.volumenActual + 0.001);
   }

@@ -11,13 +11,11 @@
 #include "core/Services.hpp"
 #include "engine/Container.hpp"
 #include "engine/Image.hpp"
-#include "objects/widgets/LogroSnackbar.hpp"
 #include "objects/widgets/RewardPopUp.hpp"
 
 namespace brodek {
 
 class HorizontalMenu;
-struct FightState;
 
 class MainMenu : public engine::Container {
  public:
@@ -32,9 +30,6 @@ class MainMenu : public engine::Container {
   engine::DisplayObject* subScreen() const { return sub_; }
   bool revealed() const { return counter_ >= 200; }
   engine::DisplayObject* titleArt() const { return title_; }
-
-  // The root makes the achievement notice bare; the menu hands it the game's services and lets the fight reach it.
-  void bindAchievements(LogroSnackbar* snackbar, FightState* fight);
 
  private:
   void build();
@@ -56,7 +51,6 @@ class MainMenu : public engine::Container {
   int counter_ = 0;
   float speed_ = 0;
   float sway_ = 0;
-  bool bound_ = false;
 };
 
 }  // namespace brodek
