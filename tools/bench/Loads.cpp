@@ -1,0 +1,169 @@
+// What the game costs to start and to change screens, and how much memory it holds, in a real window through the
+// real renderer (sound off, as in the reference scene):
+//   brodek-loads first    start to the first frame drawn; prints the process's time and peak memory, then exits
+//   brodek-loads fight    the first story fight, 600 frames; prints the peak memory
+//   brodek-loads all      every menu, the eight story fights, training, mastery fights 1, 8 and 15 and the three
+//                         scenes, each change timed from its request to its first frame on screen; prints each
+//                         change, the slowest, and the peak memory with everything loaded
+#include <GLES2/gl2.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "StoryFight.hpp"
+#include "platform/GlRenderer.hpp"
+#include "platform/Host.hpp"
+#include "platform/SdlPlatform.hpp"
+#include "screens/story/Escena.hpp"
+
+namespace {
+
+constexpr int width = 768, height = 448;
+using Clock = std::chrono::steady_clock;
+
+double peakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+double cpuMs() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
+
+class Session {
+ public:
+  Session(platform::Window& window, platform::GlRenderer& renderer, brodek::Startup& app)
+      : window_(window), renderer_(renderer), app_(app) {}
+
+  void frame() {
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
+    app_.step();
+    renderer_.beginFrame(width, height, app_.viewport());
+    app_.draw(renderer_);
+    renderer_.endFrame();
+    window_.swap();
+    glFinish();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+
+  // Runs the change and its first frame, and prints how long they took.
+  void timed(std::string_view what, const std::function<void()>& change) {
+    const auto start = Clock::now();
+    change();
+    frame();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("change %-28.*s %8.1f ms\n", static_cast<int>(what.size()), what.data(), ms);
+    if (ms > slowest_) slowest_ = ms, slowestName_ = what;
+  }
+  void report() const { std::printf("slowest %s %.1f ms\n", slowestName_.c_str(), slowest_); }
+
+ private:
+  platform::Window& window_;
+  platform::GlRenderer& renderer_;
+  brodek::Startup& app_;
+  double slowest_ = 0;
+  std::string slowestName_;
+};
+
+// The root's current screen, to send a change from.
+engine::DisplayObject& current(brodek::Game& game) {
+  if (game.InGameScreen) return *game.InGameScreen;
+  if (game.escena) return *game.escena;
+  return *game.mainMenu;
+}
+
+void everything(Session& s, brodek::Startup& app) {
+  auto& game = app.game();
+  auto& config = app.config();
+  config.showTutorial = false;
+  s.frames(120);
+  for (const char* menu : {"playMenu", "maestriaMenu", "logrosMenu", "hallOfFame", "optionsMenu", "difficultyMenu",
+                           "trainingMenu", "playMenu"}) {
+    s.timed(menu, [&] { game.mainMenu->cambiarMenuA(menu); });
+    s.frames(60);
+    s.timed("mainMenu", [&] { game.mainMenu->cambiarMenuA("mainMenu"); });
+  }
+  auto fight = [&](brodek::GameMode mode, int stage, int mastery, const std::string& name) {
+    config.currentGameMode = mode;
+    config.stageNum = stage;
+    config.stageMaestriaNum = mastery;
+    config.roundWins = 1;
+    config.roundLoses = 0;
+    s.timed(name, [&] { brodek::requestScreenChange(current(game), brodek::ScreenTarget::Next); });
+    s.frames(300);
+    s.timed("menu", [&] { brodek::requestScreenChange(current(game), brodek::ScreenTarget::Menu); });
+  };
+  for (int stage = 0; stage < 8; ++stage) fight(brodek::GameMode::Story, stage, 1, "story " + std::to_string(stage));
+  fight(brodek::GameMode::Training, 0, 1, "training");
+  for (int mastery : {1, 8, 15}) fight(brodek::GameMode::Mastery, 0, mastery, "mastery " + std::to_string(mastery));
+  for (auto [target, name] :
+       {std::pair{brodek::ScreenTarget::Intro, "intro"}, std::pair{brodek::ScreenTarget::Win, "ending"},
+        std::pair{brodek::ScreenTarget::Lose, "game over"}}) {
+    config.currentGameMode = brodek::GameMode::Story;
+    config.stageNum = 7;
+    s.timed(name, [&] { brodek::requestScreenChange(current(game), target); });
+    s.frames(120);
+    s.timed("menu", [&] { brodek::requestScreenChange(current(game), brodek::ScreenTarget::Menu); });
+  }
+  s.report();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? argv[1] : "first";
+  if (mode != "first" && mode != "fight" && mode != "all") {
+    std::fprintf(stderr, "usage: brodek-loads [first|fight|all]\n");
+    return 2;
+  }
+  auto saves = std::filesystem::temp_directory_path() / ("brodek-loads-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(saves);
+  setenv("BRODEK_SAVE_DIR", saves.c_str(), 1);
+  {
+    std::string error;
+    auto window = platform::Window::open("brodek-loads", {width, height, false}, error);
+    if (!window) {
+      std::fprintf(stderr, "brodek-loads: %s\n", error.c_str());
+      return 1;
+    }
+    SDL_GL_SetSwapInterval(0);
+    engine::EmbeddedAssets assets(engine::embeddedFiles());
+    platform::GlRenderer renderer(assets, brodek::Startup::stageWidth, brodek::Startup::stageHeight,
+                                  brodek::Startup::stageWidth / 2, brodek::Startup::stageHeight / 2);
+    platform::SdlPlatform services(renderer, {.audio = false, .seed = 1});
+    brodek::Startup app(services);
+    app.resize({width, height}, {width, height});
+    Session session(*window, renderer, app);
+    session.frame();
+    if (mode == "first") {
+      std::printf("first_frame_cpu_ms %.1f peak_mib %.1f\n", cpuMs(), peakMiB());
+      std::fflush(stdout);
+      std::filesystem::remove_all(saves);
+      std::_Exit(0);  // the time to the first frame is what is asked; tearing down is not part of it
+    }
+    if (mode == "fight") {
+      bench::StoryFight fight(app);
+      fight.start(0);
+      for (int i = 0; i < 600; ++i) {
+        fight.play(i);
+        session.frame();
+      }
+    } else {
+      everything(session, app);
+    }
+    std::printf("peak_mib %.1f\n", peakMiB());
+    app.exiting();
+  }
+  std::filesystem::remove_all(saves);
+  return 0;
+}
