@@ -16,6 +16,6 @@ struct BrawlerPose {
 };
 
 void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& p, Pt origin, Double kind);
-void drawBrawlerHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale, Double kind);
+void drawBrawlerHead(Figure& f, const std::string& face, Pt at, double angle, double scale, Double kind);
 
 }  // namespace bake::opponents

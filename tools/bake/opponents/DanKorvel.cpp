@@ -23,9 +23,9 @@ GuruPose pitching() {
   Pose& p = g.body;
   p.hip = {0, -53};
   p.lean = -2;
-  p.face = Face::Smug;
-  p.near = {{16, -92}, 70, Hand::Open};
-  p.far = {{-4, -56}, -80, Hand::Fist};
+  p.face = "smug";
+  p.nearArm = grip({16, -92}, 70, "open");
+  p.farArm = grip({-4, -56}, -80, "fist");
   p.nearLeg = {{-8, -4}, 0};
   p.farLeg = {{9, -4}, 0};
   return g;
@@ -34,11 +34,11 @@ GuruPose pitching() {
 GuruPose guard() {
   GuruPose g = pitching();
   Pose& p = g.body;
-  p.face = Face::Shout;
+  p.face = "shout";
   p.lean = 6;
   p.hip = {-2, -51};
-  p.near = {{16, -86}, 40, Hand::Fist};
-  p.far = {{22, -94}, 60, Hand::Fist};
+  p.nearArm = grip({16, -86}, 40, "fist");
+  p.farArm = grip({22, -94}, 60, "fist");
   p.nearLeg = {{-12, -4}, 0};
   p.farLeg = {{14, -4}, 0};
   return g;
@@ -47,16 +47,16 @@ GuruPose guard() {
 GuruPose hurt() {
   GuruPose g = pitching();
   Pose& p = g.body;
-  p.face = Face::Hurt;
+  p.face = "hurt";
   p.lean = -18;
   p.head = -20;
-  p.near = {{-26, -92}, 160, Hand::Open};
-  p.far = {{14, -104}, 110, Hand::Open};
+  p.nearArm = grip({-26, -92}, 160, "open");
+  p.farArm = grip({14, -104}, 110, "open");
   p.nearLeg = {{-12, -6}, 10};
   return g;
 }
 
-GuruPose turned(GuruPose g, double spin, Pt lift, Face face) {
+GuruPose turned(GuruPose g, double spin, Pt lift, const std::string& face) {
   g.body.spin = spin;
   g.body.lift = lift;
   g.body.face = face;
@@ -78,7 +78,7 @@ std::vector<Clip> clips() {
     for (int i = 0; i < 6; ++i) {
       GuruPose g = pitching();
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
-      g.body.near = {{16 + t * 4, -92 - t * 4}, 70 + t * 20, Hand::Open};
+      g.body.nearArm = grip({16 + t * 4, -92 - t * 4}, 70 + t * 20, "open");
       g.body.head = t * 4;
       g.body.hip.y += std::abs(t) * 0.6;
       ps.push_back(g);
@@ -93,7 +93,7 @@ std::vector<Clip> clips() {
       g.body.hip = {0, -53 + std::abs(std::sin(t)) * 1.5};
       g.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, std::max(0.0, std::sin(t)) * 20};
       g.body.farLeg = {{-14 * std::cos(t), -4 - std::max(0.0, -std::sin(t)) * 8}, std::max(0.0, -std::sin(t)) * 20};
-      g.body.near = {{10 - 6 * std::cos(t), -62}, -70, Hand::Fist};
+      g.body.nearArm = grip({10 - 6 * std::cos(t), -62}, -70, "fist");
       ps.push_back(g);
     }
     out.push_back({"walk_", ps, {{stand}, {stand}}});
@@ -102,22 +102,22 @@ std::vector<Clip> clips() {
     GuruPose a = hurt(), b = hurt(), c = hurt();
     b.body.lean = -10;
     c.body.lean = -4;
-    c.body.face = Face::Shout;
+    c.body.face = "shout";
     out.push_back({"hit_", {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
     GuruPose h = hurt();
-    out.push_back({"launch_",
-                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
-                    turned(h, -70, {16, -8}, Face::Hurt), turned(h, -90, {24, -2}, Face::Hurt),
-                    turned(h, -100, {26, 6}, Face::Hurt), turned(h, -95, {26, 24}, Face::Ko)},
-                   {{body(0, 0, 31, 100)},
-                    {body(0, 0, 40, 100)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, -10, 70, 80)},
-                    {body(0, -20, 100, 60)},
-                    {body(0, 0, 100, 60)}}});
+    out.push_back(
+        {"launch_",
+         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
+          turned(h, -90, {24, -2}, "hurt"), turned(h, -100, {26, 6}, "hurt"), turned(h, -95, {26, 24}, "ko")},
+         {{body(0, 0, 31, 100)},
+          {body(0, 0, 40, 100)},
+          {body(0, 0, 50, 90)},
+          {body(0, 0, 50, 90)},
+          {body(0, -10, 70, 80)},
+          {body(0, -20, 100, 60)},
+          {body(0, 0, 100, 60)}}});
   }
   {
     GuruPose c = guard(), up = guard(), tuck = guard(), top = guard();
@@ -125,16 +125,16 @@ std::vector<Clip> clips() {
     up.body.hip = {0, -58};
     up.body.nearLeg = {{-6, -8}, -30};
     up.body.farLeg = {{6, -12}, -20};
-    up.body.near = {{12, -126}, 90, Hand::Fist};
+    up.body.nearArm = grip({12, -126}, 90, "fist");
     tuck.body.hip = {0, -54};
     tuck.body.nearLeg = {{6, -28}, 10};
     tuck.body.farLeg = {{16, -32}, 20};
     top = tuck;
-    top.body.face = Face::Smug;
+    top.body.face = "smug";
     out.push_back({"jump_", {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
   }
   {
-    GuruPose l = turned(hurt(), -90, {16, 40}, Face::Ko), b = turned(hurt(), -84, {16, 34}, Face::Hurt);
+    GuruPose l = turned(hurt(), -90, {16, 40}, "ko"), b = turned(hurt(), -84, {16, 34}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -142,14 +142,14 @@ std::vector<Clip> clips() {
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    GuruPose up = turned(pitching(), -50, {12, 20}, Face::Hurt), kneel = turned(pitching(), -20, {4, 6}, Face::Shout);
+    GuruPose up = turned(pitching(), -50, {12, 20}, "hurt"), kneel = turned(pitching(), -20, {4, 6}, "shout");
     out.push_back({"suelo_", {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostia: quick jabs with the phone, head height.
     auto jab = [&](Pt hand, std::vector<Pt> smear) {
       GuruPose g = guard();
-      g.body.near = {hand, 0, Hand::Pistol};
+      g.body.nearArm = {hand, 0, "pistol"};
       g.body.smear = std::move(smear);
       return g;
     };
@@ -158,7 +158,7 @@ std::vector<Clip> clips() {
         jab({30, -86}, {}), jab({18, -88}, {}), jab({16, -86}, {}),
         jab({16, -86}, {}), jab({8, -88}, {}),  jab({50, -84}, {{16, -88}, {34, -86}, {52, -82}}),
         jab({24, -86}, {})};
-    for (auto& g : ps) g.body.lean = g.body.near.wrist.x > 40 ? 16 : 6;
+    for (auto& g : ps) g.body.lean = g.body.nearArm.wrist.x > 40 ? 16 : 6;
     out.push_back({"hostia_",
                    ps,
                    {{},
@@ -197,7 +197,7 @@ std::vector<Clip> clips() {
                         {28, -136}, {24, -130}, {20, -110}, {16, -96}};
     for (int i = 0; i < 9; ++i) {
       GuruPose g = guard();
-      g.body.near = {fists[i], 80, Hand::Fist};
+      g.body.nearArm = {fists[i], 80, "fist"};
       g.body.hip = {0, i >= 3 && i <= 6 ? -62.0 : -50.0};
       g.body.lean = i < 3 ? 20 : 0;
       if (i >= 3 && i <= 6) g.body.nearLeg = {{-4, -12}, -20}, g.body.farLeg = {{8, -16}, -10};
@@ -222,11 +222,11 @@ std::vector<Clip> clips() {
     for (int i = 0; i < 13; ++i) {
       GuruPose g = pitching();
       const double t = std::min(1.0, i / 5.0);
-      g.body.near = {{16 + 22 * t, -70 - 10 * t}, 0, Hand::Pistol};
+      g.body.nearArm = grip({16 + 22 * t, -70 - 10 * t}, 0, "pistol");
       g.body.lean = 8 * t;
-      g.body.face = i >= 6 && i <= 11 ? Face::Shout : Face::Smug;
+      g.body.face = i >= 6 && i <= 11 ? "shout" : "smug";
       g.phoneRing = i >= 6 && i <= 11 && i % 2 == 0;
-      if (i > 10) g.body.near = {{24, -72}, 0, Hand::Pistol};
+      if (i > 10) g.body.nearArm = grip({24, -72}, 0, "pistol");
       ps.push_back(g);
     }
     out.push_back(
@@ -239,12 +239,12 @@ std::vector<Clip> clips() {
     std::vector<GuruPose> ps;
     for (int i = 0; i < 16; ++i) {
       GuruPose g = pitching();
-      if (i < 7) g.body.near = {{16 + (i % 2) * 6.0, -96 - (i % 3) * 4.0}, 70, Hand::Open};
-      if (i == 7) g.body.near = {{18, -118}, 90, Hand::Open}, g.body.face = Face::Shout;
+      if (i < 7) g.body.nearArm = grip({16 + (i % 2) * 6.0, -96 - (i % 3) * 4.0}, 70, "open");
+      if (i == 7) g.body.nearArm = grip({18, -118}, 90, "open"), g.body.face = "shout";
       if (i >= 8) {
-        g.body.near = {{26, -124}, 80, Hand::Open};
-        g.body.far = {{30, -116}, 70, Hand::Open};
-        g.body.face = Face::Shout;
+        g.body.nearArm = grip({26, -124}, 80, "open");
+        g.body.farArm = grip({30, -116}, 70, "open");
+        g.body.face = "shout";
         g.body.lean = -10;
         g.launch = i < 10 ? 0.4 + (i - 8) * 0.25 : i <= 12 ? 1.0 : 1.0 - (i - 12) * 0.25;
       }
@@ -270,20 +270,20 @@ std::vector<Clip> clips() {
     c.body.lean = 22;
     c.body.squash = 0.9;
     c.body.head = -16;
-    c.body.near = {{16, -50}, 40, Hand::Fist};
-    c.body.far = {{22, -56}, 40, Hand::Fist};
+    c.body.nearArm = grip({16, -50}, 40, "fist");
+    c.body.farArm = grip({22, -56}, 40, "fist");
     GuruPose c2 = c;
     c2.body.hip.y += 1;
     out.push_back({"crouch_", {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
     GuruPose g = c;
-    g.body.face = Face::Hurt;
-    g.body.near = {{14, -66}, 90, Hand::Fist};
+    g.body.face = "hurt";
+    g.body.nearArm = grip({14, -66}, 90, "fist");
     out.push_back({"crouchblock_", {g}, {{body(0, 0, 38, 60)}}});
     GuruPose b = guard();
-    b.body.face = Face::Hurt;
+    b.body.face = "hurt";
     b.body.lean = -6;
-    b.body.near = {{14, -108}, 90, Hand::Fist};
-    b.body.far = {{18, -100}, 90, Hand::Fist};
+    b.body.nearArm = grip({14, -108}, 90, "fist");
+    b.body.farArm = grip({18, -100}, 90, "fist");
     out.push_back({"block_", {b}, {{stand}}});
   }
   return out;
@@ -292,24 +292,24 @@ std::vector<Clip> clips() {
 std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
   Figure f(*c);
-  Path shoulders;
+  Pen shoulders;
   shoulders.move(14, 128).cubic(14, 106, 34, 96, 64, 96).cubic(94, 96, 114, 106, 114, 128).close();
-  f.part(shoulders, k("shirt"), 5);
-  f.part(Path::poly({{14, 128}, {20, 104}, {44, 96}, {52, 128}}), k("blazer"), 3);
-  f.part(Path::poly({{114, 128}, {108, 104}, {84, 96}, {76, 128}}), k("blazer"), 3);
-  f.flat(Path::ellipse(64, 116, 6, 6), k["white"]);
-  f.flat(Path::ellipse(64, 116, 3.6, 3.6), k("shirt").base);
-  drawGuruHead(f, k, beaten ? Face::Ko : Face::Smug, {60, 100}, beaten ? -10 : 0, 2.3);
+  f.part(shoulders, "shirt", 5);
+  f.part(Poly({{14, 128}, {20, 104}, {44, 96}, {52, 128}}), "blazer", 3);
+  f.part(Poly({{114, 128}, {108, 104}, {84, 96}, {76, 128}}), "blazer", 3);
+  f.flat(ellipse(64, 116, 6, 6), "white");
+  f.flat(ellipse(64, 116, 3.6, 3.6), "shirt", tone::base);
+  drawGuruHead(f, beaten ? "ko" : "smug", {60, 100}, beaten ? -10 : 0, 2.3);
   // The gag: the phone held up with a price on its screen; beaten, its screen is cracked.
-  f.part(Path::rect(98, 60, 16, 28), k("phone"), 2);
-  f.part(Path::rect(100, 62, 12, 22), k("screen"), 2);
+  f.part(rect(98, 60, 16, 28), "phone", 2);
+  f.part(rect(100, 62, 12, 22), "screen", 2);
   if (!beaten) {
-    f.part(Path::ellipse(106, 73, 4, 4), k("card"), 1);
+    f.part(ellipse(106, 73, 4, 4), "card", 1);
   } else {
-    f.flat(taper({{101, 64}, {106, 72}, {103, 76}, {110, 82}}, {0.6, 0.6}), k["ink"]);
+    f.flat(tube({{101, 64}, {106, 72}, {103, 76}, {110, 82}}, {0.6, 0.6}), "ink");
   }
-  f.part(Path::ellipse(102, 92, 7, 6), k("skin"), 2);
-  f.ink(k["ink"]);
+  f.part(ellipse(102, 92, 7, 6), "skin", 2);
+  f.paint(k);
   return c;
 }
 
@@ -323,7 +323,7 @@ std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes) {
       auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
       Figure f(*c);
       drawGuru(f, k, clip.poses[i], feet);
-      f.ink(k["ink"]);
+      f.paint(k);
       const std::string name = numbered(clip.prefix, int(i));
       if (i < clip.boxes.size())
         for (auto b : clip.boxes[i])
@@ -335,9 +335,9 @@ std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes) {
   for (int lang = 0; lang < 2; ++lang) {
     auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
     Figure f(*c);
-    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
-    drawGuruHead(f, k, Face::Shout, {52, 72}, -10, 1.6);
-    f.ink(k["ink"]);
+    f.part(star(54, 40, 40, 26, 14), "burst", 3);
+    drawGuruHead(f, "shout", {52, 72}, -10, 1.6);
+    f.paint(k);
     lettering(*c, k, lang == 0 ? "¡LANZAMIENTO!" : "LAUNCH!", 122, 44, lang == 0 ? 12 : 17, -8);
     out.push_back({numbered("super_face_", lang), c});
   }

@@ -1,7 +1,7 @@
 // The guru's atlas frames, on one canvas whose point (360, 310) is his feet.
 #pragma once
 
-#include "Materials.hpp"
+#include "Body.hpp"
 #include "Sheet.hpp"
 
 namespace bake::opponents {

@@ -23,9 +23,9 @@ BrawlerPose stance() {
   Pose& p = b.body;
   p.hip = {-3, -36};
   p.lean = 4;
-  p.face = Face::Smug;
-  p.far = {{24, -58}, 40, Hand::Fist};
-  p.near = {{6, -50}, 20, Hand::Fist};
+  p.face = "smug";
+  p.farArm = grip({24, -58}, 40, "fist");
+  p.nearArm = grip({6, -50}, 20, "fist");
   p.farLeg = {{14, -4}, 0};
   p.nearLeg = {{-16, -4}, 0};
   return b;
@@ -34,16 +34,16 @@ BrawlerPose stance() {
 BrawlerPose hurt() {
   BrawlerPose b = stance();
   Pose& p = b.body;
-  p.face = Face::Hurt;
+  p.face = "hurt";
   p.lean = -22;
   p.head = -24;
-  p.far = {{18, -78}, 110, Hand::Open};
-  p.near = {{-30, -62}, 160, Hand::Open};
+  p.farArm = grip({18, -78}, 110, "open");
+  p.nearArm = grip({-30, -62}, 160, "open");
   p.nearLeg = {{-14, -8}, 20};
   return b;
 }
 
-BrawlerPose turned(BrawlerPose b, double spin, Pt lift, Face face) {
+BrawlerPose turned(BrawlerPose b, double spin, Pt lift, const std::string& face) {
   b.body.spin = spin;
   b.body.lift = lift;
   b.body.face = face;
@@ -52,11 +52,11 @@ BrawlerPose turned(BrawlerPose b, double spin, Pt lift, Face face) {
 
 BrawlerPose slap(double reach, double height, bool near, std::vector<Pt> smear) {
   BrawlerPose b = stance();
-  b.body.face = Face::Shout;
+  b.body.face = "shout";
   b.body.lean = 16;
   b.body.hip = {4, -35};
-  Arm& a = near ? b.body.near : b.body.far;
-  a = {{reach, height}, 20, Hand::Open};
+  Arm& a = near ? b.body.nearArm : b.body.farArm;
+  a = grip({reach, height}, 20, "open");
   b.body.smear = std::move(smear);
   b.body.smearWidth = 14;
   b.body.nearLeg = {{-14, -4}, 0};
@@ -82,7 +82,7 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
       const double t = std::sin(i / double(standCount) * 2 * 3.14159265);
       b.body.hip.y += t * 0.8;
       b.body.squash = 1 + t * 0.02;
-      b.body.far.wrist.y += t;
+      b.body.farArm.wrist.y += t;
       b.glitch = chrome && i == 3;
       ps.push_back(b);
     }
@@ -96,8 +96,8 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
       b.body.hip = {0, -36 + std::abs(std::sin(t)) * 1.5};
       b.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, std::max(0.0, std::sin(t)) * 15};
       b.body.farLeg = {{-14 * std::cos(t), -4 - std::max(0.0, -std::sin(t)) * 8}, std::max(0.0, -std::sin(t)) * 15};
-      b.body.near = {{8 - 10 * std::cos(t), -48}, 10, Hand::Fist};
-      b.body.far = {{20 + 8 * std::cos(t), -54}, 30, Hand::Fist};
+      b.body.nearArm = grip({8 - 10 * std::cos(t), -48}, 10, "fist");
+      b.body.farArm = grip({20 + 8 * std::cos(t), -54}, 30, "fist");
       ps.push_back(b);
     }
     out.push_back({"brodek_walk_", walking, ps, {{stand}, {stand}}});
@@ -108,49 +108,49 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
     c.body.lean = 18;
     c.body.squash = 0.9;
     c.body.head = -10;
-    c.body.near = {{14, -38}, 30, Hand::Fist};
-    c.body.far = {{24, -44}, 40, Hand::Fist};
+    c.body.nearArm = grip({14, -38}, 30, "fist");
+    c.body.farArm = grip({24, -44}, 40, "fist");
     c.body.nearLeg = {{-14, -4}, 0};
     c.body.farLeg = {{16, -4}, 0};
     BrawlerPose c2 = c;
     c2.body.hip.y += 1;
     out.push_back({"brodek_crouch_", feet, {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
     BrawlerPose g = c;
-    g.body.face = Face::Hurt;
-    g.body.near = {{16, -58}, 90, Hand::Fist};
-    g.body.far = {{20, -62}, 90, Hand::Fist};
+    g.body.face = "hurt";
+    g.body.nearArm = grip({16, -58}, 90, "fist");
+    g.body.farArm = grip({20, -62}, 90, "fist");
     out.push_back({"brodek_crouchblock_", feet, {g}, {{body(0, 0, 38, 60)}}});
     BrawlerPose b = stance();
-    b.body.face = Face::Hurt;
+    b.body.face = "hurt";
     b.body.lean = -6;
-    b.body.near = {{16, -84}, 90, Hand::Fist};
-    b.body.far = {{22, -78}, 90, Hand::Fist};
+    b.body.nearArm = grip({16, -84}, 90, "fist");
+    b.body.farArm = grip({22, -78}, 90, "fist");
     out.push_back({"brodek_block_", feet, {b}, {{stand}}});
   }
   {
     BrawlerPose a = hurt(), b = hurt(), c = hurt();
     b.body.lean = -12;
     c.body.lean = -4;
-    c.body.face = Face::Shout;
+    c.body.face = "shout";
     out.push_back({"brodek_hit_", feet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
     BrawlerPose h = hurt();
-    out.push_back({"brodek_launch_",
-                   feet,
-                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
-                    turned(h, -70, {14, -8}, Face::Hurt), turned(h, -90, {18, -2}, Face::Hurt),
-                    turned(h, -100, {20, 6}, Face::Hurt), turned(h, -95, {20, 20}, Face::Ko)},
-                   {{body(0, 0, 31, 100)},
-                    {body(0, 0, 40, 100)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, -10, 70, 80)},
-                    {body(0, -20, 100, 60)},
-                    {body(0, 0, 100, 60)}}});
+    out.push_back(
+        {"brodek_launch_",
+         feet,
+         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {14, -8}, "hurt"),
+          turned(h, -90, {18, -2}, "hurt"), turned(h, -100, {20, 6}, "hurt"), turned(h, -95, {20, 20}, "ko")},
+         {{body(0, 0, 31, 100)},
+          {body(0, 0, 40, 100)},
+          {body(0, 0, 50, 90)},
+          {body(0, 0, 50, 90)},
+          {body(0, -10, 70, 80)},
+          {body(0, -20, 100, 60)},
+          {body(0, 0, 100, 60)}}});
   }
   {
-    BrawlerPose l = turned(hurt(), -90, {14, 28}, Face::Ko), b = turned(hurt(), -84, {14, 22}, Face::Hurt);
+    BrawlerPose l = turned(hurt(), -90, {14, 28}, "ko"), b = turned(hurt(), -84, {14, 22}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -158,21 +158,21 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    BrawlerPose up = turned(stance(), -50, {10, 14}, Face::Hurt), kneel = turned(stance(), -20, {4, 4}, Face::Shout);
+    BrawlerPose up = turned(stance(), -50, {10, 14}, "hurt"), kneel = turned(stance(), -20, {4, 4}, "shout");
     out.push_back({"brodek_suelo_", lying, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }
   {
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < jumpCount; ++i) {
       BrawlerPose b = stance();
-      b.body.face = Face::Shout;
+      b.body.face = "shout";
       const int phase = i % 4;
       if (phase == 0) b.body.hip = {-2, -26}, b.body.squash = 0.9;
       if (phase == 1)
         b.body.hip = {0, -42}, b.body.nearLeg = {{-8, -6}, -30}, b.body.farLeg = {{6, -10}, -20},
-        b.body.near = {{12, -98}, 90, Hand::Fist};
+        b.body.nearArm = grip({12, -98}, 90, "fist");
       if (phase >= 2) b.body.hip = {0, -40}, b.body.nearLeg = {{4, -22}, 10}, b.body.farLeg = {{14, -24}, 20};
-      if (phase == 3) b.body.face = Face::Smug;
+      if (phase == 3) b.body.face = "smug";
       if (i >= 4) b.body.spin = (i - 3) * -90, b.body.lift = {0, -10};  // the shadow's drop: a tumble in from above
       b.thrust = chrome && phase == 1 ? 0.5 : 0;
       ps.push_back(b);
@@ -188,24 +188,24 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
 std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten, Double kind) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
   Figure f(*c);
-  Path shoulders;
+  Pen shoulders;
   shoulders.move(8, 128).cubic(8, 102, 28, 90, 64, 90).cubic(100, 90, 120, 102, 120, 128).close();
-  f.part(shoulders, k("shirt"), 6);
-  f.part(Path::poly({{62, 94}, {72, 94}, {74, 128}, {60, 128}}), k("tie"), 2);
-  drawBrawlerHead(f, k, beaten ? Face::Ko : Face::Smug, {58, 100}, beaten ? -10 : 0, 2.0, kind);
+  f.part(shoulders, "shirt", 6);
+  f.part(Poly({{62, 94}, {72, 94}, {74, 128}, {60, 128}}), "tie", 2);
+  drawBrawlerHead(f, beaten ? "ko" : "smug", {58, 100}, beaten ? -10 : 0, 2.0, kind);
   if (kind == Double::Chrome && beaten)
-    for (int i = 0; i < 4; ++i) f.flat(Path::rect(10, 30.0 + i * 18, 108, 2), k["glitch"]);
+    for (int i = 0; i < 4; ++i) f.flat(rect(10, 30.0 + i * 18, 108, 2), "glitch");
   if (kind == Double::Chrome && !beaten) {
     // The gag: a thumbs-up, copied slightly wrong (the thumb points sideways).
-    f.part(Path::ellipse(104, 84, 11, 9), k("skin"), 2);
-    f.part(taper({{100, 80}, {118, 78}}, {3, 2.6}), k("skin"), 1);
+    f.part(ellipse(104, 84, 11, 9), "skin", 2);
+    f.part(tube({{100, 80}, {118, 78}}, {3, 2.6}), "skin", 1);
   }
   if (kind == Double::Shadow && !beaten) {
     // The shadow's claw, flexing beside his smile.
     for (int t = -1; t <= 1; ++t)
-      f.part(taper({{104, 96}, {108 + t * 6.0, 72}, {112 + t * 8.0, 60}}, {3, 1.6, 0.4}), k("tie"), 1);
+      f.part(tube({{104, 96}, {108 + t * 6.0, 72}, {112 + t * 8.0, 60}}, {3, 1.6, 0.4}), "tie", 1);
   }
-  f.ink(k["ink"]);
+  f.paint(k);
   return c;
 }
 
@@ -216,7 +216,7 @@ std::vector<Sprite> render(const std::vector<Clip>& clips, const Materials& k, B
       auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
       Figure f(*c);
       drawBrawler(f, k, clip.poses[i], clip.feet, kind);
-      f.ink(k["ink"]);
+      f.paint(k);
       const std::string name = numbered(clip.prefix, int(i));
       if (i < clip.boxes.size())
         for (auto b : clip.boxes[i])
@@ -232,9 +232,9 @@ void superFaces(std::vector<Sprite>& out, const Materials& k, Double kind, const
   for (int lang = 0; lang < 2; ++lang) {
     auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
     Figure f(*c);
-    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
-    drawBrawlerHead(f, k, Face::Shout, {50, 76}, -10, 1.5, kind);
-    f.ink(k["ink"]);
+    f.part(star(54, 40, 40, 26, 14), "burst", 3);
+    drawBrawlerHead(f, "shout", {50, 76}, -10, 1.5, kind);
+    f.paint(k);
     lettering(*c, k, lang == 0 ? es : en, 124, 44, 15, -8);
     out.push_back({numbered("super_face_", lang), c});
   }
@@ -281,8 +281,8 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
     const Pt fist[] = {{14, -44}, {26, -60}, {30, -84}, {26, -108}, {22, -116}, {18, -104}};
     for (int i = 0; i < 6; ++i) {
       BrawlerPose b = stance();
-      b.body.face = Face::Shout;
-      b.body.near = {fist[i], 80, Hand::Fist};
+      b.body.face = "shout";
+      b.body.nearArm = {fist[i], 80, "fist"};
       b.body.hip = {0, i < 2 ? -30.0 : -40.0};
       if (i >= 2) b.body.nearLeg = {{-6, -8}, -30}, b.body.farLeg = {{8, -12}, -20};
       b.thrust = i >= 1 ? 1 : 0;
@@ -302,7 +302,7 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
     BrawlerPose wind = stance();
     wind.body.hip = {-4, -28};
     BrawlerPose slide = stance();
-    slide.body.face = Face::Shout;
+    slide.body.face = "shout";
     slide.body.spin = -70;
     slide.body.lift = {20, 18};
     slide.body.nearLeg = {{2, -4}, 60};
@@ -324,7 +324,7 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < 11; ++i) {
       BrawlerPose b = stance();
-      b.body.face = Face::Shout;
+      b.body.face = "shout";
       if (i < 6) {
         b.body.hip = {-4, -30.0 + (i % 2)};
         b.thrust = i * 0.15;
@@ -332,8 +332,8 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
       } else {
         b.body.lean = 40;
         b.body.hip = {10, -40};
-        b.body.near = {{44, -60}, 0, Hand::Fist};
-        b.body.far = {{40, -70}, 10, Hand::Fist};
+        b.body.nearArm = grip({44, -60}, 0, "fist");
+        b.body.farArm = grip({40, -70}, 10, "fist");
         b.body.nearLeg = {{-20, -20}, -40};
         b.body.farLeg = {{-10, -10}, -30};
         b.thrust = 1.4;
@@ -366,10 +366,10 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < 13; ++i) {
       BrawlerPose b = stance();
-      b.body.face = i == 4 || i == 9 ? Face::Shout : Face::Smug;
+      b.body.face = i == 4 || i == 9 ? "shout" : "smug";
       const bool strike = i == 3 || i == 4 || i == 8 || i == 9;
-      b.body.near = strike ? Arm{{40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, Hand::Open}
-                           : Arm{{20, -80}, 70, Hand::Open};
+      b.body.nearArm = strike ? Arm{{40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, "open"}
+                              : Arm{{20, -80}, 70, "open"};
       b.body.lean = strike ? 12 : 0;
       ps.push_back(b);
     }
@@ -381,7 +381,7 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
     const Pt foot[] = {{8, -20}, {30, -16}, {40, -34}, {46, -52}, {40, -56}, {24, -40}, {12, -24}, {4, -10}};
     for (int i = 0; i < 8; ++i) {
       BrawlerPose b = stance();
-      b.body.face = Face::Shout;
+      b.body.face = "shout";
       b.body.hip = {-2, -40};
       b.body.lean = i >= 2 && i <= 4 ? -20 : -6;
       b.body.nearLeg = {foot[i], 30};
@@ -404,12 +404,12 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
     BrawlerPose wind = stance();
     wind.body.hip = {-4, -28};
     BrawlerPose low = stance();
-    low.body.face = Face::Shout;
+    low.body.face = "shout";
     low.body.hip = {-6, -18};
     low.body.lean = -30;
     low.body.nearLeg = {{40, -6}, 10};
     low.body.farLeg = {{-20, -4}, 0};
-    low.body.near = {{-20, -30}, 160, Hand::Open};
+    low.body.nearArm = grip({-20, -30}, 160, "open");
     low.body.smear = {{10, -4}, {30, -4}, {48, -8}};
     BrawlerPose out = low;
     out.body.nearLeg = {{50, -8}, 10};
@@ -430,9 +430,9 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
     const double aura[] = {0, 0, 0, 20, 40, 90, 60, 110, 80, 140, 100, 170, 40, 0};
     for (int i = 0; i < 14; ++i) {
       BrawlerPose b = stance();
-      b.body.face = i >= 4 ? Face::Shout : Face::Smug;
-      b.body.near = {{30, -100}, 80, Hand::Open};
-      b.body.far = {{-10, -104}, 120, Hand::Open};
+      b.body.face = i >= 4 ? "shout" : "smug";
+      b.body.nearArm = grip({30, -100}, 80, "open");
+      b.body.farArm = grip({-10, -104}, 120, "open");
       b.body.lean = -10;
       b.aura = aura[i];
       ps.push_back(b);

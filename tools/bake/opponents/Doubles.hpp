@@ -1,7 +1,7 @@
 // The clone's and the shadow's atlas frames, on one canvas whose point (360, 310) is the feet.
 #pragma once
 
-#include "Materials.hpp"
+#include "Body.hpp"
 #include "Sheet.hpp"
 
 namespace bake::opponents {

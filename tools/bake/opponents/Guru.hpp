@@ -13,6 +13,6 @@ struct GuruPose {
 };
 
 void drawGuru(Figure& f, const Materials& k, const GuruPose& p, Pt origin);
-void drawGuruHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale);
+void drawGuruHead(Figure& f, const std::string& face, Pt at, double angle, double scale);
 
 }  // namespace bake::opponents

@@ -14,7 +14,7 @@ struct HermitPose {
 };
 
 void drawHermit(Figure& f, const Materials& k, const HermitPose& p, Pt origin);
-void drawHermitHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale, double beardSwing,
+void drawHermitHead(Figure& f, const std::string& face, Pt at, double angle, double scale, double beardSwing,
                     bool hat = true);
 
 }  // namespace bake::opponents

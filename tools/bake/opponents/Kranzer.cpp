@@ -25,8 +25,8 @@ Pose standing() {
   p.hip = {-1, -49};
   p.lean = -4;
   p.head = -4;
-  p.far = {{17, -66}, -50, Hand::Baton};
-  p.near = {{-9, -50}, -30, Hand::Fist};
+  p.farArm = grip({17, -66}, -50, "baton");
+  p.nearArm = grip({-9, -50}, -30, "fist");
   p.farLeg = {{12, -4}, 0};
   p.nearLeg = {{-12, -4}, 0};
   return p;
@@ -56,11 +56,11 @@ Pose crouched() {
   p.squash = 0.88;
   p.head = -24;
   p.headShift = {-2, 3};
-  p.face = Face::Shout;
+  p.face = "shout";
   p.farLeg = {{12, -4}, 0};
   p.nearLeg = {{-10, -4}, 0};
-  p.far = {{20, -34}, -30, Hand::Baton};
-  p.near = {{10, -22}, 0, Hand::Fist};
+  p.farArm = grip({20, -34}, -30, "baton");
+  p.nearArm = grip({10, -22}, 0, "fist");
   return p;
 }
 
@@ -70,12 +70,12 @@ Pose hurt() {
   p.lean = -18;
   p.head = -22;
   p.headShift = {-2, 0};
-  p.face = Face::Hurt;
-  p.far = {{12, -84}, 120, Hand::Open};
-  p.near = {{-30, -70}, 160, Hand::Open};
+  p.face = "hurt";
+  p.farArm = grip({12, -84}, 120, "open");
+  p.nearArm = grip({-30, -70}, 160, "open");
   p.farLeg = {{10, -4}, 0};
   p.nearLeg = {{-16, -6}, 10};
-  p.hatTilt = -15;
+  p.hat = -15;
   p.tail = 20;
   return p;
 }
@@ -88,15 +88,15 @@ Pose spun(Pose p, double spin, Pt lift) {
 
 Pose lying() {
   Pose p = hurt();
-  p.face = Face::Ko;
+  p.face = "ko";
   p.lean = 0;
   p.head = 10;
   p.hip = {0, -48};
-  p.far = {{22, -78}, 90, Hand::Open};
-  p.near = {{-18, -86}, 140, Hand::Open};
+  p.farArm = grip({22, -78}, 90, "open");
+  p.nearArm = grip({-18, -86}, 140, "open");
   p.farLeg = {{8, -4}, 10};
   p.nearLeg = {{-8, -6}, 20};
-  p.hatTilt = -40;
+  p.hat = -40;
   p.spin = -90;
   p.lift = {8, 36};
   return p;
@@ -117,8 +117,8 @@ std::vector<Clip> clips() {
       p.hip.y += breath * 0.8;
       p.lean -= breath * 2;
       p.head -= breath * 3;
-      p.far.wrist.y += breath;
-      if (i == 4) p.far = {{19, -70}, -20, Hand::Baton};
+      p.farArm.wrist.y += breath;
+      if (i == 4) p.farArm = grip({19, -70}, -20, "baton");
       ps.push_back(p);
     }
     add("kranzer-stand_", 120, 150, centred(120, 150, -5, 3), ps, {{standBody}, {standBody}, {standBody}});
@@ -130,35 +130,35 @@ std::vector<Clip> clips() {
     a.lean = -6;
     a.nearLeg = {{22, -14}, 30};
     a.farLeg = {{-8, -4}, 0};
-    a.near = {{-14, -56}, -50, Hand::Fist};
-    a.far = {{20, -62}, -40, Hand::Baton};
+    a.nearArm = grip({-14, -56}, -50, "fist");
+    a.farArm = grip({20, -62}, -40, "baton");
     Pose pass = a;
     pass.hip = {1, -49};
     pass.nearLeg = {{6, -6}, 0};
     pass.farLeg = {{-4, -4}, 0};
-    pass.near = {{-4, -54}, -50, Hand::Fist};
+    pass.nearArm = grip({-4, -54}, -50, "fist");
     Pose b = a;
     b.nearLeg = {{-8, -4}, 0};
     b.farLeg = {{22, -14}, 30};
-    b.near = {{12, -58}, 30, Hand::Fist};
+    b.nearArm = grip({12, -58}, 30, "fist");
     Pose pass2 = pass;
     pass2.nearLeg = {{-4, -4}, 0};
     pass2.farLeg = {{6, -6}, 0};
-    pass2.near = {{4, -56}, 0, Hand::Fist};
+    pass2.nearArm = grip({4, -56}, 0, "fist");
     add("kranzer-walk_", 120, 150, righted(120, 150, 41, 5), {a, pass, b, pass2}, {{standBody}, {standBody}});
   }
   // Hit: thrown back, then caught, then recovering.
   {
     Pose h0 = hurt(), h1 = blend(hurt(), standing(), 0.3), h2 = blend(hurt(), standing(), 0.6);
-    h1.face = Face::Hurt;
-    h2.face = Face::Shout;
+    h1.face = "hurt";
+    h2.face = "shout";
     add("kranzer-hit_", 120, 150, centred(120, 150, -2, 3), {h0, h1, h2}, {{}, {body(0, 0, 38, 100)}});
   }
   // Launch: blown off his feet, over on his back and flat in the air.
   {
     Pose h = hurt();
-    h.near = {{-34, -76}, 170, Hand::Open};
-    h.far = {{2, -92}, 100, Hand::Open};
+    h.nearArm = grip({-34, -76}, 170, "open");
+    h.farArm = grip({2, -92}, 100, "open");
     std::vector<Pose> ps = {h,
                             spun(h, -15, {0, -8}),
                             spun(h, -35, {6, -12}),
@@ -166,7 +166,7 @@ std::vector<Clip> clips() {
                             spun(h, -75, {18, -6}),
                             spun(h, -90, {22, 0}),
                             spun(lying(), -95, {20, 18})};
-    ps[6].face = Face::Hurt;
+    ps[6].face = "hurt";
     add("kranzer_launch_", 150, 160, centred(150, 160, -7, 23), ps,
         {{body(0, 0, 31, 100)},
          {body(0, 0, 40, 100)},
@@ -179,40 +179,40 @@ std::vector<Clip> clips() {
   // Super: the ceremonial pistol, aimed with great ceremony, fires out of the wrong end.
   {
     Pose draw = standing();
-    draw.face = Face::Shout;
-    draw.near = {{-4, -52}, -80, Hand::Pistol};
+    draw.face = "shout";
+    draw.nearArm = grip({-4, -52}, -80, "pistol");
     Pose raise = standing();
-    raise.near = {{6, -92}, 80, Hand::Pistol};
-    raise.far = {{-8, -52}, -30, Hand::Fist};
+    raise.nearArm = grip({6, -92}, 80, "pistol");
+    raise.farArm = grip({-8, -52}, -30, "fist");
     raise.lean = -8;
     Pose admire = raise;
-    admire.near = {{14, -80}, 150, Hand::Pistol};
+    admire.nearArm = grip({14, -80}, 150, "pistol");
     admire.head = 10;
     Pose aim = standing();
     aim.lean = 6;
     aim.head = 4;
-    aim.face = Face::Shout;
-    aim.near = {{34, -72}, 0, Hand::Pistol};
-    aim.far = {{-14, -60}, -40, Hand::Fist};
+    aim.face = "shout";
+    aim.nearArm = grip({34, -72}, 0, "pistol");
+    aim.farArm = grip({-14, -60}, -40, "fist");
     aim.nearLeg = {{-16, -4}, 0};
     aim.farLeg = {{18, -4}, 0};
     Pose bang = aim;
-    bang.face = Face::Soot;
+    bang.face = "soot";
     bang.lean = -24;
     bang.head = -30;
-    bang.hatTilt = -45;
+    bang.hat = -45;
     bang.headShift = {-3, -1};
-    bang.near = {{30, -84}, 40, Hand::Pistol};
-    bang.flash = true;
+    bang.nearArm = grip({30, -84}, 40, "pistol");
+    bang.extra["flash"] = true;
     Pose stagger = bang;
-    stagger.face = Face::Ko;
-    stagger.flash = false;
+    stagger.face = "ko";
+    stagger.extra["flash"] = false;
     stagger.lean = -14;
     stagger.head = 20;
-    stagger.near = {{20, -52}, -60, Hand::Pistol};
-    stagger.far = {{-22, -66}, 150, Hand::Open};
+    stagger.nearArm = grip({20, -52}, -60, "pistol");
+    stagger.farArm = grip({-22, -66}, 150, "open");
     Pose fall = spun(stagger, -30, {-6, -2});
-    fall.face = Face::Ko;
+    fall.face = "ko";
     add("kranzer-bang_", 130, 150, centred(130, 150, -7, 3), {draw, raise, admire, aim, bang, stagger, fall});
   }
   // Suelo: down on his back, a bounce, flat out, and up on one elbow.
@@ -222,39 +222,39 @@ std::vector<Clip> clips() {
     Pose up = lying();
     up.spin = -62;
     up.lift = {10, 22};
-    up.face = Face::Hurt;
+    up.face = "hurt";
     add("kranzer-suelo_", 150, 120, centred(150, 120, -7, 16), {l, bounce, l, up}, {{body(0, 0, 100, 60)}});
   }
   // Heil: the baton chop. Wind-up behind the head, a thrust at chest height, the baton whipped up in an arc,
   // held aloft, then a second short jab.
   {
     Pose wind = standing();
-    wind.face = Face::Shout;
+    wind.face = "shout";
     wind.lean = -10;
     wind.head = -6;
-    wind.far = {{-6, -60}, -20, Hand::Fist};
-    wind.near = {{-14, -90}, 140, Hand::Baton};
+    wind.farArm = grip({-6, -60}, -20, "fist");
+    wind.nearArm = grip({-14, -90}, 140, "baton");
     wind.nearLeg = {{-14, -4}, 0};
     wind.farLeg = {{16, -4}, 0};
     Pose thrust = wind;
     thrust.lean = 12;
     thrust.hip = {4, -48};
-    thrust.near = {{34, -70}, 0, Hand::Baton};
+    thrust.nearArm = grip({34, -70}, 0, "baton");
     thrust.smear = {{-14, -104}, {10, -100}, {34, -90}, {52, -74}};
     Pose up = thrust;
     up.lean = 6;
-    up.near = {{30, -90}, 40, Hand::Baton};
+    up.nearArm = grip({30, -90}, 40, "baton");
     up.smear = {{52, -62}, {62, -80}, {58, -100}, {48, -114}};
     Pose high = up;
     high.lean = 2;
-    high.near = {{28, -96}, 60, Hand::Baton};
+    high.nearArm = grip({28, -96}, 60, "baton");
     high.smear = {};
     Pose hold = high;
-    hold.face = Face::Smug;
-    hold.near = {{12, -104}, 90, Hand::Baton};
+    hold.face = "smug";
+    hold.nearArm = grip({12, -104}, 90, "baton");
     hold.lean = -6;
     Pose jab = thrust;
-    jab.near = {{36, -68}, -5, Hand::Baton};
+    jab.nearArm = grip({36, -68}, -5, "baton");
     jab.smear = {{20, -92}, {38, -84}, {56, -70}};
     add("kranzer-heil_", 160, 160, righted(160, 160, 68, 3),
         {wind, thrust, up, high, blend(high, hold, 0.5), hold, jab},
@@ -269,10 +269,10 @@ std::vector<Clip> clips() {
   // Kicks: the parade kick, near leg then far leg, straight as a rifle.
   {
     Pose base = standing();
-    base.face = Face::Shout;
+    base.face = "shout";
     base.lean = -10;
-    base.near = {{-14, -58}, -40, Hand::Fist};
-    base.far = {{16, -66}, -40, Hand::Baton};
+    base.nearArm = grip({-14, -58}, -40, "fist");
+    base.farArm = grip({16, -66}, -40, "baton");
     auto kick = [&](bool nearLeg, Pt ankle, double angle, std::vector<Pt> smear) {
       Pose p = base;
       Leg& moving = nearLeg ? p.nearLeg : p.farLeg;
@@ -301,19 +301,19 @@ std::vector<Clip> clips() {
   // Gas: a crouched jab with the cologne atomizer, then the squeeze that lets the cloud go.
   {
     Pose c0 = crouched();
-    c0.near = {{2, -40}, 40, Hand::Bottle};
-    c0.far = {{-8, -36}, -20, Hand::Fist};
+    c0.nearArm = grip({2, -40}, 40, "bottle");
+    c0.farArm = grip({-8, -36}, -20, "fist");
     Pose jab = c0;
     jab.lean = 24;
-    jab.near = {{34, -36}, 0, Hand::Bottle};
+    jab.nearArm = grip({34, -36}, 0, "bottle");
     jab.smear = {{6, -44}, {20, -40}, {34, -36}};
     Pose hold = jab;
     hold.smear = {};
     Pose squeeze = jab;
-    squeeze.near = {{36, -44}, 20, Hand::Bottle};
-    squeeze.far = {{30, -40}, 10, Hand::Fist};
+    squeeze.nearArm = grip({36, -44}, 20, "bottle");
+    squeeze.farArm = grip({30, -40}, 10, "fist");
     squeeze.farArmFront = true;
-    squeeze.face = Face::Smug;
+    squeeze.face = "smug";
     Pose back = blend(squeeze, crouched(), 0.5);
     add("kranzer-gashit_", 140, 120, centred(140, 120, 22, 3), {c0, jab, hold, squeeze, back},
         {{body(0, 0, 38, 50)},
@@ -324,7 +324,7 @@ std::vector<Clip> clips() {
   // Crouch, crouching guard and standing guard.
   {
     Pose c = crouched();
-    c.face = Face::Smug;
+    c.face = "smug";
     Pose c2 = c;
     c2.hip.y += 1;
     c2.head += 4;
@@ -332,16 +332,16 @@ std::vector<Clip> clips() {
     Pose g = crouched();
     g.lean = 4;
     g.head = -14;
-    g.near = {{14, -62}, 100, Hand::Fist};
-    g.far = {{18, -54}, 10, Hand::Baton};
-    g.face = Face::Hurt;
+    g.nearArm = grip({14, -62}, 100, "fist");
+    g.farArm = grip({18, -54}, 10, "baton");
+    g.face = "hurt";
     add("kranzer-crouchblock_", 120, 120, centred(120, 120, 0, 3), {g}, {{body(0, 0, 38, 60)}});
     Pose b = standing();
     b.lean = -8;
     b.head = -14;
-    b.face = Face::Hurt;
-    b.near = {{14, -86}, 100, Hand::Fist};
-    b.far = {{20, -76}, 10, Hand::Baton};
+    b.face = "hurt";
+    b.nearArm = grip({14, -86}, 100, "fist");
+    b.farArm = grip({20, -76}, 10, "baton");
     add("kranzer-block_", 120, 150, centred(120, 150, 0, 3), {b}, {{standBody}});
   }
   return out;
@@ -352,25 +352,22 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
   Figure f(*c);
   // Shoulders: the coat, the sash and a chest of medals he awarded himself.
-  Path chest;
+  Pen chest;
   chest.move(8, 128).cubic(6, 104, 20, 86, 50, 84).line(84, 84).cubic(110, 88, 122, 104, 122, 128).close();
-  f.part(chest, k("coat"), 6);
-  f.part(Path::poly({{28, 88}, {44, 84}, {104, 128}, {80, 128}}), k("sash"), 2);
-  f.part(Path::ellipse(30, 92, 16, 6), k("gold"), 2);
-  f.part(Path::ellipse(104, 94, 14, 5), k("gold"), 2);
+  f.part(chest, "coat", 6);
+  f.part(Poly({{28, 88}, {44, 84}, {104, 128}, {80, 128}}), "sash", 2);
+  f.part(ellipse(30, 92, 16, 6), "gold", 2);
+  f.part(ellipse(104, 94, 14, 5), "gold", 2);
   for (int i = 0; i < 4; ++i) {
-    f.part(Path::rect(88 + i * 7, 104, 5, 7), i % 2 ? k("sash") : k("coat"), 0.5);
-    f.part(Path::star(90.5 + i * 7, 115, 3.4, 1.6, 5), k("gold"), 0.6);
+    f.part(rect(88 + i * 7, 104, 5, 7), i % 2 ? "sash" : "coat", 0.5);
+    f.part(star(90.5 + i * 7, 115, 3.4, 1.6, 5), "gold", 0.6);
   }
-  f.part(Path::poly({{52, 82}, {80, 82}, {78, 94}, {54, 94}}), k("sash"), 1);
-  drawGeneralHead(f, k, beaten ? Face::Soot : Face::Smug, {60, 100}, beaten ? -10 : 0, 2.0, beaten ? -30 : 0);
+  f.part(Poly({{52, 82}, {80, 82}, {78, 94}, {54, 94}}), "sash", 1);
+  drawGeneralHead(f, beaten ? "soot" : "smug", {60, 100}, beaten ? -10 : 0, 2.0, beaten ? -30 : 0);
   if (beaten)
     for (auto [x, y, r] : std::initializer_list<std::array<double, 3>>{{20, 30, 7}, {30, 16, 5}, {100, 24, 6}})
-      f.part(
-          Path::ellipse(x, y, r, r),
-          {k["flashCore"], k["smoke"], stages::mix(k["smoke"], k["ink"], 0.3), stages::mix(k["smoke"], k["ink"], 0.5)},
-          1.5);
-  f.ink(k["ink"]);
+      f.part(ellipse(x, y, r, r), "puff", 1.5);
+  f.paint(k);
   return c;
 }
 
@@ -378,9 +375,9 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
 std::shared_ptr<Canvas> superFace(const Materials& k, const std::string& word) {
   auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
   Figure f(*c);
-  f.part(Path::star(60, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
-  drawGeneralHead(f, k, Face::Shout, {54, 76}, -10, 1.5, -10);
-  f.ink(k["ink"]);
+  f.part(star(60, 40, 40, 26, 14), "burst", 3);
+  drawGeneralHead(f, "shout", {54, 76}, -10, 1.5, -10);
+  f.paint(k);
   lettering(*c, k, word, 128, 44, 19, -8);
   return c;
 }
@@ -401,7 +398,8 @@ void lettering(Canvas& c, const Materials& k, const std::string& text, double x,
   cairo_translate(cr, x, y);
   cairo_rotate(cr, tilt * 3.14159265 / 180);
   cairo_translate(cr, -e.width / 2 - e.x_bearing, e.height / 2);
-  auto pass = [&](Rgb col, double dx, double dy, double line) {
+  auto pass = [&](const std::string& colour, double dx, double dy, double line) {
+    const rig::Rgb col = k(colour)[tone::base];
     cairo_new_path(cr);
     cairo_move_to(cr, dx, dy);
     cairo_text_path(cr, text.c_str());
@@ -413,10 +411,10 @@ void lettering(Canvas& c, const Materials& k, const std::string& text, double x,
     }
     cairo_fill(cr);
   };
-  pass(k["ink"], 2, 2, 4);
-  pass(k["ink"], 0, 0, 4);
-  pass(k["letterShade"], 1, 1, 0);
-  pass(k["letter"], 0, 0, 0);
+  pass("ink", 2, 2, 4);
+  pass("ink", 0, 0, 4);
+  pass("letterShade", 1, 1, 0);
+  pass("letter", 0, 0, 0);
   cairo_restore(cr);
 }
 
@@ -427,7 +425,7 @@ std::vector<Sprite> kranzerFrames(const Materials& k, Boxes& boxes) {
       auto c = std::make_shared<Canvas>(clip.w, clip.h, 0, 0, true);
       Figure f(*c);
       drawGeneral(f, k, clip.poses[i], clip.origin);
-      f.ink(k["ink"]);
+      f.paint(k);
       const std::string name = numbered(clip.prefix, int(i));
       if (i < clip.boxes.size())
         for (auto b : clip.boxes[i])

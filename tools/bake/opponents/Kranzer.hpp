@@ -1,7 +1,7 @@
 // The general's atlas frames.
 #pragma once
 
-#include "Materials.hpp"
+#include "Body.hpp"
 #include "Sheet.hpp"
 
 namespace bake::opponents {

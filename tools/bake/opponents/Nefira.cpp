@@ -23,9 +23,9 @@ QueenPose haughty() {
   Pose& p = q.body;
   p.hip = {0, -51};
   p.lean = -4;
-  p.face = Face::Smug;
-  p.near = {{14, -86}, 100, Hand::Mirror};
-  p.far = {{8, -52}, -60, Hand::Fist};
+  p.face = "smug";
+  p.nearArm = grip({14, -86}, 100, "mirror");
+  p.farArm = grip({8, -52}, -60, "fist");
   p.nearLeg = {{-5, -3}, 0};
   p.farLeg = {{7, -3}, 0};
   return q;
@@ -34,11 +34,11 @@ QueenPose haughty() {
 QueenPose fierce() {
   QueenPose q = haughty();
   Pose& p = q.body;
-  p.face = Face::Shout;
+  p.face = "shout";
   p.lean = 8;
   p.hip = {-2, -49};
-  p.near = {{12, -70}, 40, Hand::Mirror};
-  p.far = {{20, -74}, 60, Hand::Open};
+  p.nearArm = grip({12, -70}, 40, "mirror");
+  p.farArm = grip({20, -74}, 60, "open");
   p.nearLeg = {{-12, -3}, 0};
   p.farLeg = {{12, -3}, 0};
   return q;
@@ -47,16 +47,16 @@ QueenPose fierce() {
 QueenPose hurt() {
   QueenPose q = haughty();
   Pose& p = q.body;
-  p.face = Face::Hurt;
+  p.face = "hurt";
   p.lean = -18;
   p.head = -20;
-  p.near = {{-22, -84}, 160, Hand::Mirror};
-  p.far = {{14, -92}, 110, Hand::Open};
+  p.nearArm = grip({-22, -84}, 160, "mirror");
+  p.farArm = grip({14, -92}, 110, "open");
   p.nearLeg = {{-10, -6}, 10};
   return q;
 }
 
-QueenPose turned(QueenPose q, double spin, Pt lift, Face face) {
+QueenPose turned(QueenPose q, double spin, Pt lift, const std::string& face) {
   q.body.spin = spin;
   q.body.lift = lift;
   q.body.face = face;
@@ -80,8 +80,8 @@ std::vector<Clip> clips() {
     for (int i = 0; i < 6; ++i) {
       QueenPose q = haughty();
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
-      q.body.near.angle += t * 8;
-      q.body.near.wrist.y -= t;
+      q.body.nearArm.angle += t * 8;
+      q.body.nearArm.wrist.y -= t;
       q.body.head = t * 4;
       q.body.hip.x += t * 0.6;
       ps.push_back(q);
@@ -98,7 +98,7 @@ std::vector<Clip> clips() {
       q.body.lean = -6;
       q.body.nearLeg = {{-10 * std::cos(t), -3 - std::max(0.0, std::sin(t)) * 6}, std::max(0.0, std::sin(t)) * 20};
       q.body.farLeg = {{10 * std::cos(t), -3 - std::max(0.0, -std::sin(t)) * 6}, std::max(0.0, -std::sin(t)) * 20};
-      q.body.far = {{-4 + 6 * std::cos(t), -50}, -80, Hand::Open};
+      q.body.farArm = grip({-4 + 6 * std::cos(t), -50}, -80, "open");
       ps.push_back(q);
     }
     out.push_back({"nefira_walk_", walking, ps, {{stand}, {stand}}});
@@ -107,23 +107,23 @@ std::vector<Clip> clips() {
     QueenPose a = hurt(), b = hurt(), c = hurt();
     b.body.lean = -10;
     c.body.lean = -4;
-    c.body.face = Face::Shout;
+    c.body.face = "shout";
     out.push_back({"nefira_hit_", feet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
     QueenPose h = hurt();
-    out.push_back({"nefira_launch_",
-                   feet,
-                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
-                    turned(h, -70, {16, -8}, Face::Hurt), turned(h, -90, {22, -2}, Face::Hurt),
-                    turned(h, -100, {24, 6}, Face::Hurt), turned(h, -95, {24, 24}, Face::Ko)},
-                   {{body(0, 0, 31, 100)},
-                    {body(0, 0, 40, 100)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, -10, 70, 80)},
-                    {body(0, -20, 100, 60)},
-                    {body(0, 0, 100, 60)}}});
+    out.push_back(
+        {"nefira_launch_",
+         feet,
+         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
+          turned(h, -90, {22, -2}, "hurt"), turned(h, -100, {24, 6}, "hurt"), turned(h, -95, {24, 24}, "ko")},
+         {{body(0, 0, 31, 100)},
+          {body(0, 0, 40, 100)},
+          {body(0, 0, 50, 90)},
+          {body(0, 0, 50, 90)},
+          {body(0, -10, 70, 80)},
+          {body(0, -20, 100, 60)},
+          {body(0, 0, 100, 60)}}});
   }
   {
     QueenPose c = fierce(), up = fierce(), tuck = fierce(), top = fierce();
@@ -133,46 +133,46 @@ std::vector<Clip> clips() {
     up.body.hip = {0, -56};
     up.body.nearLeg = {{-6, -6}, -30};
     up.body.farLeg = {{4, -10}, -20};
-    up.body.far = {{10, -104}, 90, Hand::Open};
+    up.body.farArm = grip({10, -104}, 90, "open");
     tuck.body.hip = {0, -52};
     tuck.body.nearLeg = {{4, -26}, 10};
     tuck.body.farLeg = {{14, -30}, 20};
     top = tuck;
-    top.body.face = Face::Smug;
+    top.body.face = "smug";
     out.push_back({"nefira_jump_", feet, {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
   }
   {
-    QueenPose l = turned(hurt(), -90, {14, 40}, Face::Ko);
-    l.body.near = {{-30, -70}, 180, Hand::Mirror};
+    QueenPose l = turned(hurt(), -90, {14, 40}, "ko");
+    l.body.nearArm = grip({-30, -70}, 180, "mirror");
     // Flat on the back, not head-down: no lean, legs straight out.
     l.body.lean = 6;
     l.body.head = 10;
     l.body.nearLeg = {{-3, -4}, 10};
     l.body.farLeg = {{3, -6}, 20};
-    QueenPose b = turned(l, -84, {14, 34}, Face::Hurt);
-    QueenPose up = turned(haughty(), -50, {12, 20}, Face::Hurt);
+    QueenPose b = turned(l, -84, {14, 34}, "hurt");
+    QueenPose up = turned(haughty(), -50, {12, 20}, "hurt");
     out.push_back({"nefira_suelo_", lying, {l, b, l, up}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostia: a backhand with the mirror hand swung up and through, then a second, quicker one.
     QueenPose wind = fierce();
     wind.body.lean = -8;
-    wind.body.far = {{-16, -84}, 150, Hand::Open};
+    wind.body.farArm = grip({-16, -84}, 150, "open");
     QueenPose swing = fierce();
     swing.body.lean = 14;
-    swing.body.far = {{36, -76}, 10, Hand::Open};
+    swing.body.farArm = grip({36, -76}, 10, "open");
     swing.body.smear = {{-8, -92}, {14, -90}, {34, -82}, {46, -72}};
     QueenPose up = swing;
-    up.body.far = {{30, -100}, 70, Hand::Open};
+    up.body.farArm = grip({30, -100}, 70, "open");
     up.body.smear = {{44, -70}, {44, -88}, {36, -106}};
     QueenPose follow = up;
     follow.body.smear = {};
-    follow.body.far = {{18, -106}, 110, Hand::Open};
+    follow.body.farArm = grip({18, -106}, 110, "open");
     QueenPose back = fierce();
     QueenPose wind2 = wind;
-    wind2.body.far = {{-8, -78}, 150, Hand::Open};
+    wind2.body.farArm = grip({-8, -78}, 150, "open");
     QueenPose jab = swing;
-    jab.body.far = {{34, -74}, 0, Hand::Open};
+    jab.body.farArm = grip({34, -74}, 0, "open");
     jab.body.smear = {{10, -84}, {26, -80}, {40, -74}};
     out.push_back({"nefira_hostia_",
                    feet,
@@ -194,11 +194,11 @@ std::vector<Clip> clips() {
     a.body.nearLeg = {{2, -26}, 10};
     a.body.farLeg = {{12, -30}, 20};
     QueenPose b = a;
-    b.body.far = {{-10, -100}, 140, Hand::Open};
+    b.body.farArm = grip({-10, -100}, 140, "open");
     QueenPose c = a;
-    c.body.far = {{20, -72}, 30, Hand::Open};
+    c.body.farArm = grip({20, -72}, 30, "open");
     QueenPose d = a;
-    d.body.far = {{26, -46}, -40, Hand::Open};
+    d.body.farArm = grip({26, -46}, -40, "open");
     d.body.smear = {{22, -96}, {30, -76}, {28, -54}};
     out.push_back({"nefira_hostia_air_",
                    feet,
@@ -214,7 +214,7 @@ std::vector<Clip> clips() {
       QueenPose q = fierce();
       q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
       q.body.hip.y = -49 - (i > 1 && i < 6 ? 4 : 0);
-      q.body.near = {path[i], 40.0 + i * 8, Hand::Mirror};
+      q.body.nearArm = {path[i], 40.0 + i * 8, "mirror"};
       if (i == 1) q.body.smear = {{4, -40}, {18, -44}, {30, -56}};
       if (i == 4) q.body.smear = {{34, -56}, {34, -74}, {28, -92}};
       ps.push_back(q);
@@ -240,10 +240,10 @@ std::vector<Clip> clips() {
     slide.body.hip = {0, -51};
     slide.body.nearLeg = {{4, -3}, 60};
     slide.body.farLeg = {{-8, -10}, 40};
-    slide.body.near = {{-10, -60}, 160, Hand::Mirror};
-    slide.body.far = {{-20, -70}, 170, Hand::Open};
+    slide.body.nearArm = grip({-10, -60}, 160, "mirror");
+    slide.body.farArm = grip({-20, -70}, 170, "open");
     QueenPose hold = slide;
-    hold.body.face = Face::Smug;
+    hold.body.face = "smug";
     QueenPose rise = fierce();
     rise.body.hip = {0, -40};
     rise.body.nearLeg = {{14, -3}, 0};
@@ -263,17 +263,17 @@ std::vector<Clip> clips() {
       const double odd = i % 2, late = i - 8;
       QueenPose q = haughty();
       const double t = std::min(1.0, i / 4.0);
-      q.body.near = {{14 + 6 * t, -86 - 20 * t}, 100.0 + 60 * t, Hand::Mirror};
+      q.body.nearArm = grip({14 + 6 * t, -86 - 20 * t}, 100.0 + 60 * t, "mirror");
       q.body.head = -10 * t;
       q.body.lean = -4 - 4 * t;
-      if (i >= 4 && i <= 7) q.flash = i == 6, q.body.face = Face::Shout;
+      if (i >= 4 && i <= 7) q.flash = i == 6, q.body.face = "shout";
       if (i >= 8 && i <= 10) {
-        q.body.far = {{18, -92 + late * 2}, 60, Hand::Open};
+        q.body.farArm = grip({18, -92 + late * 2}, 60, "open");
         q.kiss = i == 9;
       }
-      if (i >= 11 && i <= 13) q.body.far = {{22, -118 + odd * 4}, 90 + odd * 20, Hand::Open};
-      if (i == 14) q.body.far = {{26, -112}, 70, Hand::Open}, q.body.face = Face::Shout;
-      if (i >= 15) q.body.near = {{14, -86}, 100, Hand::Mirror}, q.body.head = 0;
+      if (i >= 11 && i <= 13) q.body.farArm = grip({22, -118 + odd * 4}, 90 + odd * 20, "open");
+      if (i == 14) q.body.farArm = grip({26, -112}, 70, "open"), q.body.face = "shout";
+      if (i >= 15) q.body.nearArm = grip({14, -86}, 100, "mirror"), q.body.head = 0;
       ps.push_back(q);
     }
     out.push_back({"nefira_super_", feet, ps, {{body(0, 0, 40, 100)}, {body(0, 0, 60, 100)}}});
@@ -286,20 +286,20 @@ std::vector<Clip> clips() {
     c.body.head = -20;
     c.body.nearLeg = {{10, -3}, 0};
     c.body.farLeg = {{-10, -3}, 0};
-    c.body.near = {{12, -46}, 40, Hand::Mirror};
-    c.body.far = {{18, -40}, 20, Hand::Fist};
+    c.body.nearArm = grip({12, -46}, 40, "mirror");
+    c.body.farArm = grip({18, -40}, 20, "fist");
     QueenPose c2 = c;
     c2.body.hip.y += 1;
     out.push_back({"nefira_crouch_", feet, {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
     QueenPose g = c;
-    g.body.face = Face::Hurt;
-    g.body.near = {{14, -58}, 90, Hand::Mirror};
+    g.body.face = "hurt";
+    g.body.nearArm = grip({14, -58}, 90, "mirror");
     out.push_back({"nefira_crouchblock_", feet, {g}, {{body(0, 0, 38, 60)}}});
     QueenPose b = haughty();
-    b.body.face = Face::Hurt;
+    b.body.face = "hurt";
     b.body.lean = -8;
-    b.body.near = {{16, -96}, 90, Hand::Mirror};
-    b.body.far = {{18, -84}, 70, Hand::Open};
+    b.body.nearArm = grip({16, -96}, 90, "mirror");
+    b.body.farArm = grip({18, -84}, 70, "open");
     out.push_back({"nefira_block_", feet, {b}, {{stand}}});
   }
   return out;
@@ -308,18 +308,18 @@ std::vector<Clip> clips() {
 std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
   Figure f(*c);
-  Path shoulders;
+  Pen shoulders;
   shoulders.move(16, 128).cubic(16, 108, 36, 98, 64, 98).cubic(92, 98, 112, 108, 112, 128).close();
-  f.part(shoulders, k("skin"), 5);
-  f.part(taper({{30, 104}, {64, 116}, {98, 104}}, {7, 9, 7}), k("gold"), 2);
-  f.flat(taper({{34, 105}, {64, 115}, {94, 105}}, {2, 2, 2}), k("lapis").base);
-  drawQueenHead(f, k, beaten ? Face::Ko : Face::Smug, {60, 104}, beaten ? -10 : 0, 2.4);
+  f.part(shoulders, "skin", 5);
+  f.part(tube({{30, 104}, {64, 116}, {98, 104}}, {7, 9, 7}), "gold", 2);
+  f.flat(tube({{34, 105}, {64, 115}, {94, 105}}, {2, 2, 2}), "lapis", tone::base);
+  drawQueenHead(f, beaten ? "ko" : "smug", {60, 104}, beaten ? -10 : 0, 2.4);
   // The gag: she checks herself in the mirror even in a portrait; beaten, the glass is cracked.
-  f.part(Path::ellipse(106, 76, 12, 10), k("gold"), 2);
-  f.part(Path::ellipse(106, 76, 9, 7.5), k("glass"), 2);
-  f.part(taper({{104, 88}, {100, 110}}, {2.4, 2}), k("gold"), 1);
-  if (beaten) f.flat(taper({{100, 70}, {106, 76}, {103, 80}, {110, 84}}, {0.6, 0.6}), k["ink"]);
-  f.ink(k["ink"]);
+  f.part(ellipse(106, 76, 12, 10), "gold", 2);
+  f.part(ellipse(106, 76, 9, 7.5), "glass", 2);
+  f.part(tube({{104, 88}, {100, 110}}, {2.4, 2}), "gold", 1);
+  if (beaten) f.flat(tube({{100, 70}, {106, 76}, {103, 80}, {110, 84}}, {0.6, 0.6}), "ink");
+  f.paint(k);
   return c;
 }
 
@@ -332,7 +332,7 @@ std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes) {
       auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
       Figure f(*c);
       drawQueen(f, k, clip.poses[i], clip.feet);
-      f.ink(k["ink"]);
+      f.paint(k);
       const std::string name = numbered(clip.prefix, int(i));
       if (i < clip.boxes.size())
         for (auto b : clip.boxes[i])
@@ -344,9 +344,9 @@ std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes) {
   for (int lang = 0; lang < 2; ++lang) {
     auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
     Figure f(*c);
-    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
-    drawQueenHead(f, k, Face::Shout, {50, 70}, -10, 1.6);
-    f.ink(k["ink"]);
+    f.part(star(54, 40, 40, 26, 14), "burst", 3);
+    drawQueenHead(f, "shout", {50, 70}, -10, 1.6);
+    f.paint(k);
     lettering(*c, k, lang == 0 ? "¡SEGUIDME!" : "FOLLOW ME!", 124, 44, 15, -8);
     out.push_back({numbered("super_face_", lang), c});
   }

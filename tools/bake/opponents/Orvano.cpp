@@ -23,9 +23,9 @@ ShowmanPose standing() {
   Pose& p = s.body;
   p.hip = {-2, -46};
   p.lean = -6;
-  p.face = Face::Smug;
-  p.near = {{18, -66}, 60, Hand::Open};
-  p.far = {{22, -74}, 80, Hand::Open};
+  p.face = "smug";
+  p.nearArm = grip({18, -66}, 60, "open");
+  p.farArm = grip({22, -74}, 80, "open");
   p.nearLeg = {{-12, -4}, 0};
   p.farLeg = {{12, -4}, 0};
   return s;
@@ -34,17 +34,17 @@ ShowmanPose standing() {
 ShowmanPose hurt() {
   ShowmanPose s = standing();
   Pose& p = s.body;
-  p.face = Face::Hurt;
+  p.face = "hurt";
   p.lean = -18;
   p.head = -20;
-  p.near = {{-28, -84}, 160, Hand::Open};
-  p.far = {{10, -100}, 110, Hand::Open};
+  p.nearArm = grip({-28, -84}, 160, "open");
+  p.farArm = grip({10, -100}, 110, "open");
   p.nearLeg = {{-14, -6}, 10};
   s.doveOnShoulder = false;
   return s;
 }
 
-ShowmanPose turned(ShowmanPose s, double spin, Pt lift, Face face) {
+ShowmanPose turned(ShowmanPose s, double spin, Pt lift, const std::string& face) {
   s.body.spin = spin;
   s.body.lift = lift;
   s.body.face = face;
@@ -72,8 +72,8 @@ std::vector<Clip> clips() {
       ShowmanPose s = standing();
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
       s.body.hip.y += t;
-      s.body.near.wrist.y -= t * 2;
-      s.body.far.wrist.y += t * 2;
+      s.body.nearArm.wrist.y -= t * 2;
+      s.body.farArm.wrist.y += t * 2;
       s.body.head = t * 4;
       ps.push_back(s);
     }
@@ -95,40 +95,40 @@ std::vector<Clip> clips() {
     ShowmanPose a = hurt(), b = hurt(), c = hurt();
     b.body.lean = -10;
     c.body.lean = -4;
-    c.body.face = Face::Shout;
+    c.body.face = "shout";
     out.push_back({"orvano-hit_", 150, 190, at(150, 190, -7, 26), {a, b, c}, {{}, {stand}}});
   }
   {
     ShowmanPose h = hurt();
-    out.push_back({"orvano-launch_",
-                   190,
-                   190,
-                   at(190, 190, -7, 23),
-                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {8, -12}, Face::Hurt),
-                    turned(h, -70, {16, -8}, Face::Hurt), turned(h, -90, {22, -2}, Face::Hurt),
-                    turned(h, -100, {24, 6}, Face::Hurt), turned(h, -95, {24, 22}, Face::Ko)},
-                   {{body(0, 0, 31, 100)},
-                    {body(0, 0, 40, 100)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, -10, 70, 80)},
-                    {body(0, -20, 100, 60)},
-                    {body(0, 0, 100, 60)}}});
+    out.push_back(
+        {"orvano-launch_",
+         190,
+         190,
+         at(190, 190, -7, 23),
+         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
+          turned(h, -90, {22, -2}, "hurt"), turned(h, -100, {24, 6}, "hurt"), turned(h, -95, {24, 22}, "ko")},
+         {{body(0, 0, 31, 100)},
+          {body(0, 0, 40, 100)},
+          {body(0, 0, 50, 90)},
+          {body(0, 0, 50, 90)},
+          {body(0, -10, 70, 80)},
+          {body(0, -20, 100, 60)},
+          {body(0, 0, 100, 60)}}});
   }
   {
     ShowmanPose c = standing(), up = standing(), tuck = standing(), top = standing();
     c.body.hip = {-2, -36};
-    c.body.face = Face::Shout;
+    c.body.face = "shout";
     up.body.hip = {0, -50};
     up.body.nearLeg = {{-6, -8}, -30};
     up.body.farLeg = {{6, -12}, -20};
-    up.body.near = {{14, -120}, 90, Hand::Fist};
+    up.body.nearArm = grip({14, -120}, 90, "fist");
     tuck.body.hip = {0, -48};
     tuck.body.nearLeg = {{6, -24}, 10};
     tuck.body.farLeg = {{16, -28}, 20};
-    tuck.body.face = Face::Shout;
+    tuck.body.face = "shout";
     top = tuck;
-    top.body.near = {{22, -100}, 60, Hand::Fist};
+    top.body.nearArm = grip({22, -100}, 60, "fist");
     out.push_back({"orvano-jump_",
                    150,
                    200,
@@ -137,7 +137,7 @@ std::vector<Clip> clips() {
                    {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
   }
   {
-    ShowmanPose l = turned(hurt(), -90, {16, 36}, Face::Ko), b = turned(hurt(), -84, {16, 30}, Face::Hurt);
+    ShowmanPose l = turned(hurt(), -90, {16, 36}, "ko"), b = turned(hurt(), -84, {16, 30}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -145,8 +145,7 @@ std::vector<Clip> clips() {
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    ShowmanPose up = turned(standing(), -50, {12, 18}, Face::Hurt),
-                kneel = turned(standing(), -20, {4, 6}, Face::Shout);
+    ShowmanPose up = turned(standing(), -50, {12, 18}, "hurt"), kneel = turned(standing(), -20, {4, 6}, "shout");
     up.doveOnShoulder = kneel.doveOnShoulder = false;
     out.push_back({"orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }
@@ -154,10 +153,10 @@ std::vector<Clip> clips() {
     // Hostia: the hammer of heaven. Both fists up behind the pompadour, over the top in an arc, down in front.
     auto smash = [&](Pt fist, double lean, std::vector<Pt> smear) {
       ShowmanPose s = standing();
-      s.body.face = Face::Shout;
+      s.body.face = "shout";
       s.body.lean = lean;
-      s.body.near = {fist, 90, Hand::Fist};
-      s.body.far = {{fist.x - 4, fist.y + 4}, 90, Hand::Fist};
+      s.body.nearArm = {fist, 90, "fist"};
+      s.body.farArm = grip({fist.x - 4, fist.y + 4}, 90, "fist");
       s.body.smear = std::move(smear);
       s.body.nearLeg = {{-16, -4}, 0};
       s.body.farLeg = {{18, -4}, 0};
@@ -197,11 +196,11 @@ std::vector<Clip> clips() {
                         {110, -60}, {104, -80}, {90, -86}, {60, -80}, {30, -70}};
     for (int i = 0; i < 10; ++i) {
       ShowmanPose s = standing();
-      s.body.face = Face::Shout;
+      s.body.face = "shout";
       s.body.hip = {i >= 4 && i <= 6 ? 30.0 + (i - 4) * 8 : 0.0, i < 4 ? -38.0 : -46.0};
       s.body.lean = i < 5 ? 24 : 8;
-      s.body.near = {fists[i], 70, Hand::Fist};
-      s.body.far = {{s.body.hip.x - 10, -60}, -40, Hand::Fist};
+      s.body.nearArm = {fists[i], 70, "fist"};
+      s.body.farArm = grip({s.body.hip.x - 10, -60}, -40, "fist");
       s.body.nearLeg = {{s.body.hip.x - 18, -4}, 0};
       s.body.farLeg = {{s.body.hip.x + 16, -4}, 0};
       if (i == 4) s.body.smear = {{40, -14}, {64, -16}, {80, -26}};
@@ -224,12 +223,12 @@ std::vector<Clip> clips() {
   {
     // Lanzar: the dove, taken from the shoulder and thrown like a sermon.
     ShowmanPose a = standing(), b = standing(), c = standing();
-    a.body.near = {{-10, -100}, 120, Hand::Open};
-    b.body.near = {{30, -80}, 20, Hand::Open};
-    b.body.face = Face::Shout;
+    a.body.nearArm = grip({-10, -100}, 120, "open");
+    b.body.nearArm = grip({30, -80}, 20, "open");
+    b.body.face = "shout";
     b.body.smear = {{-6, -104}, {14, -100}, {32, -86}};
     b.doveOnShoulder = false;
-    c.body.near = {{36, -74}, 0, Hand::Open};
+    c.body.nearArm = grip({36, -74}, 0, "open");
     c.doveOnShoulder = false;
     out.push_back({"orvano-lanzar_",
                    170,
@@ -243,11 +242,11 @@ std::vector<Clip> clips() {
     std::vector<ShowmanPose> ps;
     for (int i = 0; i < 17; ++i) {
       ShowmanPose s = standing();
-      s.body.face = i < 2 ? Face::Smug : Face::Shout;
+      s.body.face = i < 2 ? "smug" : "shout";
       s.capeFlare = std::min(1.0, i / 2.0);
-      s.body.near = {{30, -56}, 0, Hand::Open};
-      s.body.far = {{34, -62}, 10, Hand::Open};
-      if (i < 3) s.body.near = {{-20, -110}, 140, Hand::Open}, s.body.far = {{30, -112}, 60, Hand::Open};
+      s.body.nearArm = grip({30, -56}, 0, "open");
+      s.body.farArm = grip({34, -62}, 10, "open");
+      if (i < 3) s.body.nearArm = grip({-20, -110}, 140, "open"), s.body.farArm = grip({30, -112}, 60, "open");
       s.body.lean = i < 3 ? -10 : 10;
       if (i == 3) s.beamFrom = 15, s.beamTo = 185;
       if (i >= 4 && i <= 10) s.beamFrom = 15, s.beamTo = i % 2 ? 385 : 300;
@@ -276,22 +275,22 @@ std::vector<Clip> clips() {
     c.body.lean = 20;
     c.body.squash = 0.9;
     c.body.head = -16;
-    c.body.face = Face::Shout;
-    c.body.near = {{16, -44}, 40, Hand::Fist};
-    c.body.far = {{22, -50}, 40, Hand::Fist};
+    c.body.face = "shout";
+    c.body.nearArm = grip({16, -44}, 40, "fist");
+    c.body.farArm = grip({22, -50}, 40, "fist");
     ShowmanPose c2 = c;
     c2.body.hip.y += 1;
     out.push_back(
         {"orvano-crouch_", 150, 170, at(150, 170, -7, 26), {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
     ShowmanPose g = c;
-    g.body.face = Face::Hurt;
-    g.body.near = {{14, -60}, 90, Hand::Fist};
-    g.body.far = {{18, -66}, 90, Hand::Fist};
+    g.body.face = "hurt";
+    g.body.nearArm = grip({14, -60}, 90, "fist");
+    g.body.farArm = grip({18, -66}, 90, "fist");
     out.push_back({"orvano-crouchblock_", 150, 170, at(150, 170, -7, 26), {g}, {{body(0, 0, 38, 60)}}});
     ShowmanPose b = standing();
-    b.body.face = Face::Hurt;
-    b.body.near = {{16, -100}, 90, Hand::Fist};
-    b.body.far = {{20, -92}, 90, Hand::Fist};
+    b.body.face = "hurt";
+    b.body.nearArm = grip({16, -100}, 90, "fist");
+    b.body.farArm = grip({20, -92}, 90, "fist");
     out.push_back({"orvano-block_", 150, 170, at(150, 170, 0, 3), {b}, {{stand}}});
   }
   return out;
@@ -300,25 +299,25 @@ std::vector<Clip> clips() {
 std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
   Figure f(*c);
-  Path shoulders;
+  Pen shoulders;
   shoulders.move(4, 128).cubic(4, 100, 24, 88, 64, 88).cubic(104, 88, 124, 100, 124, 128).close();
-  f.part(shoulders, k("suit"), 6);
-  f.part(Path::poly({{54, 90}, {76, 90}, {70, 128}, {60, 128}}), k("skin"), 2);
-  f.part(Path::poly({{6, 96}, {24, 70}, {40, 92}}), k("cape"), 2);
-  f.part(Path::poly({{122, 96}, {104, 70}, {88, 92}}), k("cape"), 2);
-  f.part(Path::rect(58, 108, 14, 10), k("gold"), 1.5);
-  f.flat(Path::rect(60, 110, 10, 6), k["ticket"]);
-  drawShowmanHead(f, k, beaten ? Face::Ko : Face::Smug, {60, 98}, beaten ? -10 : 0, 2.2);
+  f.part(shoulders, "suit", 6);
+  f.part(Poly({{54, 90}, {76, 90}, {70, 128}, {60, 128}}), "skin", 2);
+  f.part(Poly({{6, 96}, {24, 70}, {40, 92}}), "cape", 2);
+  f.part(Poly({{122, 96}, {104, 70}, {88, 92}}), "cape", 2);
+  f.part(rect(58, 108, 14, 10), "gold", 1.5);
+  f.flat(rect(60, 110, 10, 6), "ticket");
+  drawShowmanHead(f, beaten ? "ko" : "smug", {60, 98}, beaten ? -10 : 0, 2.2);
   // The gag: he holds up a ticket for the next show; beaten, the dove sits on his head.
   if (!beaten) {
-    f.part(Path::rect(96, 56, 22, 12), {k["sequin"], k["ticket"], k("cape").shade, k("cape").line}, 1);
-    f.part(Path::ellipse(104, 74, 7, 6), k("skin"), 2);
+    f.part(rect(96, 56, 22, 12), "ticketCard", 1);
+    f.part(ellipse(104, 74, 7, 6), "skin", 2);
   } else {
-    Path b;
+    Pen b;
     b.move(-6, 0).quad(-4, -5, 1, -5).quad(4, -8, 7, -5).quad(8, -2, 6, 0).quad(0, 3, -6, 0).close();
-    f.part(b.mapped(70, 22, 2, 2), k("dove"), 2);
+    f.part(moved(b, 70, 22, 2, 2), "dove", 2);
   }
-  f.ink(k["ink"]);
+  f.paint(k);
   return c;
 }
 
@@ -331,7 +330,7 @@ std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes) {
       auto c = std::make_shared<Canvas>(clip.w, clip.h, 0, 0, true);
       Figure f(*c);
       drawShowman(f, k, clip.poses[i], clip.origin);
-      f.ink(k["ink"]);
+      f.paint(k);
       const std::string name = numbered(clip.prefix, int(i));
       if (i < clip.boxes.size())
         for (auto b : clip.boxes[i])
@@ -343,9 +342,9 @@ std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes) {
   for (int lang = 0; lang < 2; ++lang) {
     auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
     Figure f(*c);
-    f.part(Path::star(54, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
-    drawShowmanHead(f, k, Face::Shout, {50, 72}, -10, 1.6);
-    f.ink(k["ink"]);
+    f.part(star(54, 40, 40, 26, 14), "burst", 3);
+    drawShowmanHead(f, "shout", {50, 72}, -10, 1.6);
+    f.paint(k);
     lettering(*c, k, lang == 0 ? "¡MILAGRO!" : "MIRACLE!", 124, 44, 16, -8);
     out.push_back({numbered("super_face_", lang), c});
   }

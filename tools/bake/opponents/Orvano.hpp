@@ -1,7 +1,7 @@
 // The prophet's atlas frames, each clip on a canvas placed by its own size as his clips are.
 #pragma once
 
-#include "Materials.hpp"
+#include "Body.hpp"
 #include "Sheet.hpp"
 
 namespace bake::opponents {

@@ -13,6 +13,6 @@ struct QueenPose {
 };
 
 void drawQueen(Figure& f, const Materials& k, const QueenPose& p, Pt origin);
-void drawQueenHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale);
+void drawQueenHead(Figure& f, const std::string& face, Pt at, double angle, double scale);
 
 }  // namespace bake::opponents

@@ -15,6 +15,6 @@ struct ShowmanPose {
 };
 
 void drawShowman(Figure& f, const Materials& k, const ShowmanPose& p, Pt origin);
-void drawShowmanHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale);
+void drawShowmanHead(Figure& f, const std::string& face, Pt at, double angle, double scale);
 
 }  // namespace bake::opponents

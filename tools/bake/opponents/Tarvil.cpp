@@ -25,9 +25,9 @@ HermitPose calm() {
   HermitPose h;
   Pose& p = h.body;
   p.hip = {0, -28};
-  p.face = Face::Smug;
-  p.far = {{7, -37}, 10, Hand::Fist};
-  p.near = {{9, -35}, 0, Hand::Fist};
+  p.face = "smug";
+  p.farArm = grip({7, -37}, 10, "fist");
+  p.nearArm = grip({9, -35}, 0, "fist");
   p.farLeg = {{5, -3}, 0};
   p.nearLeg = {{-5, -3}, 0};
   return h;
@@ -36,12 +36,12 @@ HermitPose calm() {
 HermitPose angry() {
   HermitPose h = calm();
   Pose& p = h.body;
-  p.face = Face::Shout;
+  p.face = "shout";
   p.hip = {-2, -25};
   p.lean = 14;
   p.head = -6;
-  p.far = {{16, -42}, 30, Hand::Fist};
-  p.near = {{8, -36}, 20, Hand::Fist};
+  p.farArm = grip({16, -42}, 30, "fist");
+  p.nearArm = grip({8, -36}, 20, "fist");
   p.farLeg = {{10, -3}, 0};
   p.nearLeg = {{-10, -3}, 0};
   h.steam = true;
@@ -51,17 +51,17 @@ HermitPose angry() {
 HermitPose hurt() {
   HermitPose h = calm();
   Pose& p = h.body;
-  p.face = Face::Hurt;
+  p.face = "hurt";
   p.lean = -20;
   p.head = -20;
-  p.far = {{10, -54}, 110, Hand::Open};
-  p.near = {{-18, -48}, 160, Hand::Open};
+  p.farArm = grip({10, -54}, 110, "open");
+  p.nearArm = grip({-18, -48}, 160, "open");
   p.nearLeg = {{-8, -5}, 10};
   h.beardSwing = 20;
   return h;
 }
 
-HermitPose turned(HermitPose h, double spin, Pt lift, Face face) {
+HermitPose turned(HermitPose h, double spin, Pt lift, const std::string& face) {
   h.body.spin = spin;
   h.body.lift = lift;
   h.body.face = face;
@@ -96,23 +96,23 @@ std::vector<Clip> clips() {
     b.body.lean = -12;
     b.body.head = -10;
     c.body.lean = -6;
-    c.body.face = Face::Shout;
+    c.body.face = "shout";
     out.push_back({"tarvil_hit_", {a, b, c}, {{}, {big}}});
   }
   {
     HermitPose h = hurt();
-    h.body.far = {{6, -60}, 120, Hand::Open};
-    out.push_back({"tarvil_launch_",
-                   {h, turned(h, -20, {0, -8}, Face::Hurt), turned(h, -45, {6, -12}, Face::Hurt),
-                    turned(h, -70, {12, -10}, Face::Hurt), turned(h, -90, {16, -4}, Face::Hurt),
-                    turned(h, -100, {18, 4}, Face::Hurt), turned(h, -95, {16, 18}, Face::Ko)},
-                   {{body(0, 0, 31, 100)},
-                    {body(0, 0, 40, 100)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, 0, 50, 90)},
-                    {body(0, -10, 70, 80)},
-                    {body(0, -20, 100, 60)},
-                    {body(0, 0, 100, 60)}}});
+    h.body.farArm = grip({6, -60}, 120, "open");
+    out.push_back(
+        {"tarvil_launch_",
+         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {6, -12}, "hurt"), turned(h, -70, {12, -10}, "hurt"),
+          turned(h, -90, {16, -4}, "hurt"), turned(h, -100, {18, 4}, "hurt"), turned(h, -95, {16, 18}, "ko")},
+         {{body(0, 0, 31, 100)},
+          {body(0, 0, 40, 100)},
+          {body(0, 0, 50, 90)},
+          {body(0, 0, 50, 90)},
+          {body(0, -10, 70, 80)},
+          {body(0, -20, 100, 60)},
+          {body(0, 0, 100, 60)}}});
   }
   {
     // The jump: a crouch, a spring with the beard trailing, tucked at the top.
@@ -126,15 +126,15 @@ std::vector<Clip> clips() {
     tuck.body.hip = {0, -36};
     tuck.body.farLeg = {{10, -20}, 10};
     tuck.body.nearLeg = {{2, -18}, 0};
-    tuck.body.far = {{18, -52}, 60, Hand::Fist};
+    tuck.body.farArm = grip({18, -52}, 60, "fist");
     top = tuck;
-    top.body.face = Face::Smug;
+    top.body.face = "smug";
     top.beardSwing = -10;
     out.push_back({"jump_", {c, up, tuck, top}, {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
   }
   {
-    HermitPose l = turned(hurt(), -90, {14, 22}, Face::Ko);
-    HermitPose b = turned(hurt(), -84, {14, 16}, Face::Hurt);
+    HermitPose l = turned(hurt(), -90, {14, 22}, "ko");
+    HermitPose b = turned(hurt(), -84, {14, 16}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -142,16 +142,16 @@ std::vector<Clip> clips() {
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    HermitPose up = turned(calm(), -50, {10, 12}, Face::Hurt);
-    HermitPose sit = turned(calm(), -20, {4, 6}, Face::Smug);
+    HermitPose up = turned(calm(), -50, {10, 12}, "hurt");
+    HermitPose sit = turned(calm(), -20, {4, 6}, "smug");
     out.push_back({"tarvil_suelo_", {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostias: a lunge and four open-handed slaps, alternating hands, each filling the box in front of him.
     HermitPose wind = angry();
     wind.body.lean = -6;
-    wind.body.near = {{-10, -44}, 150, Hand::Open};
-    wind.body.far = {{-4, -40}, 140, Hand::Open};
+    wind.body.nearArm = grip({-10, -44}, 150, "open");
+    wind.body.farArm = grip({-4, -40}, 140, "open");
     HermitPose dash = angry();
     dash.body.lean = 26;
     dash.body.hip = {6, -24};
@@ -160,14 +160,14 @@ std::vector<Clip> clips() {
     std::vector<HermitPose> ps = {wind, dash};
     for (int i = 0; i < 4; ++i) {
       HermitPose s = dash;
-      Arm& slap = i % 2 ? s.body.far : s.body.near;
+      Arm& slap = i % 2 ? s.body.farArm : s.body.nearArm;
       const double dy = 4.0 * i;
-      slap = {{40, -50 + dy}, 10, Hand::Open};
+      slap = grip({40, -50 + dy}, 10, "open");
       s.body.smear = {{8, -66 + dy}, {24, -64 + dy}, {40, -54 + dy}, {48, -46 + dy}};
       s.beardSwing = i % 2 ? 10 : -10;
       HermitPose back = dash;
-      back.body.near = {{12, -44}, 40, Hand::Open};
-      back.body.far = {{18, -46}, 40, Hand::Open};
+      back.body.nearArm = grip({12, -44}, 40, "open");
+      back.body.farArm = grip({18, -46}, 40, "open");
       ps.push_back(s);
       ps.push_back(back);
     }
@@ -183,7 +183,7 @@ std::vector<Clip> clips() {
     std::vector<HermitPose> ps;
     auto whip = [&](Pt hand, std::vector<Pt> line, double lean) {
       HermitPose w = base;
-      w.body.near = {hand, 20, Hand::Fist};
+      w.body.nearArm = {hand, 20, "fist"};
       w.body.lean = lean;
       w.scarf = std::move(line);
       return w;
@@ -211,8 +211,8 @@ std::vector<Clip> clips() {
       HermitPose h = angry();
       const double shake = (i % 2 ? 1 : -1) * (1 + i * 0.3);
       h.body.hip.x += shake * 0.5;
-      h.body.far.wrist.y += shake;
-      h.body.near.wrist.y -= shake;
+      h.body.farArm.wrist.y += shake;
+      h.body.nearArm.wrist.y -= shake;
       h.beardSwing = shake * 3;
       h.steam = i % 2 == 0;
       ps.push_back(h);
@@ -225,19 +225,19 @@ std::vector<Clip> clips() {
 std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
   Figure f(*c);
-  Path shoulders;
+  Pen shoulders;
   shoulders.move(14, 128).cubic(14, 106, 30, 92, 64, 92).cubic(98, 92, 114, 106, 114, 128).close();
-  f.part(shoulders, k("robe"), 6);
-  f.part(taper({{36, 96}, {64, 102}, {92, 96}}, {6, 7, 6}), k("scarf"), 2);
+  f.part(shoulders, "robe", 6);
+  f.part(tube({{36, 96}, {64, 102}, {92, 96}}, {6, 7, 6}), "scarf", 2);
   // The gag: a cup of tea, held as carefully as an egg, or spilt over him.
   if (!beaten) {
-    f.part(Path::poly({{86, 110}, {104, 110}, {101, 124}, {89, 124}}), k("cup"), 2);
-    f.part(Path::ellipse(95, 110, 9, 2.5), k("cup"), 0.5);
-    for (int i = 0; i < 3; ++i) f.flat(Path::ellipse(92 + i * 3, 100 - i * 5, 2 + i * 0.5, 1.6), k["steam"], 0.6);
+    f.part(Poly({{86, 110}, {104, 110}, {101, 124}, {89, 124}}), "cup", 2);
+    f.part(ellipse(95, 110, 9, 2.5), "cup", 0.5);
+    for (int i = 0; i < 3; ++i) f.flat(ellipse(92 + i * 3, 100 - i * 5, 2 + i * 0.5, 1.6), "steam", 0.6);
   }
-  drawHermitHead(f, k, beaten ? Face::Ko : Face::Smug, {62, 100}, beaten ? 10 : 0, 2.4, beaten ? 10 : 0, !beaten);
-  if (beaten) f.part(Path::poly({{20, 30}, {44, 24}, {40, 36}}), k("straw"), 2);
-  f.ink(k["ink"]);
+  drawHermitHead(f, beaten ? "ko" : "smug", {62, 100}, beaten ? 10 : 0, 2.4, beaten ? 10 : 0, !beaten);
+  if (beaten) f.part(Poly({{20, 30}, {44, 24}, {40, 36}}), "straw", 2);
+  f.paint(k);
   return c;
 }
 
@@ -250,7 +250,7 @@ std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes) {
       auto c = std::make_shared<Canvas>(canvasW, canvasH, 0, 0, true);
       Figure f(*c);
       drawHermit(f, k, clip.poses[i], feet);
-      f.ink(k["ink"]);
+      f.paint(k);
       const std::string name = numbered(clip.prefix, int(i));
       if (i < clip.boxes.size())
         for (auto b : clip.boxes[i])
@@ -262,9 +262,9 @@ std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes) {
   for (int lang = 0; lang < 2; ++lang) {
     auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
     Figure f(*c);
-    f.part(Path::star(56, 40, 40, 26, 14), {k["rays"], k["rays"], k["raysDark"], k["raysDark"]}, 3);
-    drawHermitHead(f, k, Face::Shout, {54, 62}, -10, 1.6, 10, false);
-    f.ink(k["ink"]);
+    f.part(star(56, 40, 40, 26, 14), "burst", 3);
+    drawHermitHead(f, "shout", {54, 62}, -10, 1.6, 10, false);
+    f.paint(k);
     lettering(*c, k, lang == 0 ? "¡PACIENCIA!" : "PATIENCE!", 124, 44, 15, -8);
     out.push_back({numbered("super_face_", lang), c});
   }

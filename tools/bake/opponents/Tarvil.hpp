@@ -1,7 +1,7 @@
 // The hermit's atlas frames, all on one canvas whose point (360, 310) is his feet.
 #pragma once
 
-#include "Materials.hpp"
+#include "Body.hpp"
 #include "Sheet.hpp"
 
 namespace bake::opponents {

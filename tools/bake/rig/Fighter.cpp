@@ -29,16 +29,6 @@ Tone toneOf(int i, std::string mat = "") {
 Pt up(Pt p) { return {p.x, -p.y}; }
 const Map kSame = [](Pt p) { return p; };
 
-Part flatPart(std::vector<Poly> shapes, const std::string& mat, double depth = 0) {
-  Part p;
-  for (auto& s : shapes) p.shapes.push_back(ccw(std::move(s)));
-  p.material = mat;
-  p.depth = depth;
-  p.lineWeight = 0;
-  p.silhouette = false;
-  return p;
-}
-
 // Faces: left eye, right eye, mouth, brow set.
 struct Face {
   std::string left, right, mouth;
@@ -57,7 +47,7 @@ Face faceOf(const std::string& f) {
 void eye(Figure& F, const Map& T, double x, double y, double a, double b, const std::string& ex, double side,
          double look = 0.35) {
   auto inked = [&](std::vector<Poly> ps) {
-    Part p = flatPart({}, "ink");
+    Part p = flat({}, "ink");
     for (auto& q : ps) p.shapes.push_back(ccw(mapped(T, q)));
     F.push_back(std::move(p));
   };
@@ -70,9 +60,9 @@ void eye(Figure& F, const Map& T, double x, double y, double a, double b, const 
   if (ex == "ko")
     return inked(std::vector<Poly>{tube(mapped(E, parsePath("M-0.7,-0.7 L0.7,0.7")[0]), {2.4, 2.4}),
                                    tube(mapped(E, parsePath("M-0.7,0.7 L0.7,-0.7")[0]), {2.4, 2.4})});
-  Part w = flatPart(std::vector<Poly>{mapped(
-                        T, ellipse(x, ex == "pop" ? y - 2 : y, ex == "pop" ? a * 1.2 : a, ex == "pop" ? b * 1.45 : b))},
-                    "white");
+  Part w = flat(std::vector<Poly>{mapped(
+                    T, ellipse(x, ex == "pop" ? y - 2 : y, ex == "pop" ? a * 1.2 : a, ex == "pop" ? b * 1.45 : b))},
+                "white");
   w.lineWeight = ex == "pop" ? 0.9 : 0.6;
   auto det = [&](Poly p, Tone t) { w.details.push_back(fillOf(ccw(mapped(T, p)), t)); };
   if (ex == "pop") {
@@ -164,9 +154,9 @@ void Fighter::head(Figure& F, const Map& T, const std::string& faceName, const C
                                      {"M-14,-33 Q0,-38 17,-31", "M29,-39 Q42,-52 53,-39"},
                                      {"M-14,-40 Q2,-37 18,-26", "M28,-27 Q40,-36 52,-39"}};
   const auto& br = kBrows[fc.brows + 1];
-  Part brows = flatPart(std::vector<Poly>{mapped(T, tube(parsePath(br[0])[0], {2.5, 5, 4.5})),
-                                          mapped(T, tube(parsePath(br[1])[0], {4.2, 4.6, 2.2}))},
-                        c.materials.count("brow") ? c.materials.at("brow") : "belt");
+  Part brows = flat(std::vector<Poly>{mapped(T, tube(parsePath(br[0])[0], {2.5, 5, 4.5})),
+                                      mapped(T, tube(parsePath(br[1])[0], {4.2, 4.6, 2.2}))},
+                    c.materials.count("brow") ? c.materials.at("brow") : "belt");
   F.push_back(std::move(brows));
   lib_.add(F, "head.nose", T);
   if (fc.mouth == "ow" && faceName == "hurt")
@@ -190,19 +180,19 @@ Figure Fighter::figure(const Pose& p, const Costume& c, Layer layer) const {
   const std::map<std::string, Map> bones{{"body", T}, {"hip", B}};
 
   if (!p.smear.empty() && upper) {
-    Poly s = parsePath(p.smear).at(0);
+    Poly s = p.smear;
     for (auto& q : s) q = up(q);
     std::vector<double> g(25), g2(25);
     for (int k = 0; k < 25; ++k) g[std::size_t(k)] = std::pow(k / 24.0, 1.6) * p.smearWidth;
     for (int k = 0; k < 25; ++k) g2[std::size_t(k)] = g[std::size_t(k)] * 0.66;
     auto scaled = g;
     for (auto& v : scaled) v *= 0.85;
-    Part a = flatPart(std::vector<Poly>{tube(s, scaled)}, "ink");
+    Part a = flat(std::vector<Poly>{tube(s, scaled)}, "ink");
     a.effect = hex("ffd98c");
     F.push_back(a);
-    Part c2 = flatPart(std::vector<Poly>{tube(
-                           Poly(s.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(s.size()) - 2), s.end()), g2)},
-                       "ink");
+    Part c2 = flat(std::vector<Poly>{tube(
+                       Poly(s.begin() + std::min<std::ptrdiff_t>(4, std::ptrdiff_t(s.size()) - 2), s.end()), g2)},
+                   "ink");
     c2.effect = hex("fffdf0");
     F.push_back(c2);
   }
@@ -279,12 +269,10 @@ Figure Fighter::figure(const Pose& p, const Costume& c, Layer layer) const {
     accessories(F, c, "overTie", bones);
     if (p.nearArmBack) arm({-15, -31}, p.nearArm, false);
     // The head snaps to whole texels and to steps of 6 degrees, so the face is drawn alike in every frame.
-    Pt at = T(Pt{6, -45} + p.headShift);
-    at = {std::round(at.x), std::round(at.y)};
-    const double turn = std::round(p.head / 6) * 6;
-    head(F, affine(at, turn, 0.25), p.face, c);
+    head(F, snapped(T(Pt{6, -45} + p.headShift), p.head, 6, 0.25), p.face, c);
     if (!p.nearArmBack) arm({-15, -31}, p.nearArm, false);
   }
+  if (p.spin != 0 || p.lift.x != 0 || p.lift.y != 0) transform(F, tumble(up(p.hip), -p.spin, up(p.lift)));
   return F;
 }
 

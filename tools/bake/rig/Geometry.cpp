@@ -12,8 +12,39 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 double angleOf(Pt v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi; }
 double norm(Pt v) { return std::hypot(v.x, v.y); }
 
+Pen& Pen::move(double x, double y) {
+  polys_.push_back({{x, y}});
+  return *this;
+}
+Poly& Pen::last() {
+  if (polys_.empty()) throw std::runtime_error("a path must start with a move");
+  return polys_.back();
+}
+Pen& Pen::line(double x, double y) {
+  last().push_back({x, y});
+  return *this;
+}
+Pen& Pen::quad(double bx, double by, double x, double y) {
+  Poly& p = last();
+  const Pt a = p.back(), b{bx, by}, e{x, y};
+  for (int k = 1; k <= kSteps; ++k) {
+    const double t = double(k) / kSteps, u = 1 - t;
+    p.push_back(a * (u * u) + b * (2 * t * u) + e * (t * t));
+  }
+  return *this;
+}
+Pen& Pen::cubic(double bx, double by, double dx, double dy, double x, double y) {
+  Poly& p = last();
+  const Pt a = p.back(), b{bx, by}, d{dx, dy}, e{x, y};
+  for (int k = 1; k <= kSteps; ++k) {
+    const double t = double(k) / kSteps, u = 1 - t;
+    p.push_back(a * (u * u * u) + b * (3 * t * u * u) + d * (3 * t * t * u) + e * (t * t * t));
+  }
+  return *this;
+}
+
 std::vector<Poly> parsePath(std::string_view s) {
-  std::vector<Poly> out;
+  Pen pen;
   std::size_t i = 0;
   auto number = [&]() {
     while (i < s.size() && (s[i] == ' ' || s[i] == ',')) ++i;
@@ -24,47 +55,56 @@ std::vector<Poly> parsePath(std::string_view s) {
     i += std::size_t(end - rest.c_str());
     return v;
   };
-  auto point = [&]() {
-    const double x = number();
-    return Pt{x, number()};
-  };
   auto more = [&]() {
     while (i < s.size() && (s[i] == ' ' || s[i] == ',')) ++i;
     return i < s.size() && !std::isalpha(static_cast<unsigned char>(s[i]));
   };
-  constexpr int steps = 24;
+  bool started = false;
   while (i < s.size()) {
     const char c = s[i++];
     if (c == ' ' || c == ',') continue;
     if (c == 'M') {
-      out.push_back({point()});
+      const double x = number();
+      pen.move(x, number());
+      started = true;
       continue;
     }
-    if (out.empty()) throw std::runtime_error("path must start with M: " + std::string(s));
-    Poly& p = out.back();
+    if (!started) throw std::runtime_error("path must start with M: " + std::string(s));
     if (c == 'Z') continue;
     do {
-      const Pt a = p.back();
-      if (c == 'L') {
-        p.push_back(point());
-      } else if (c == 'Q') {
-        const Pt b = point(), e = point();
-        for (int k = 1; k <= steps; ++k) {
-          const double t = double(k) / steps, u = 1 - t;
-          p.push_back(a * (u * u) + b * (2 * t * u) + e * (t * t));
-        }
-      } else if (c == 'C') {
-        const Pt b = point(), d = point(), e = point();
-        for (int k = 1; k <= steps; ++k) {
-          const double t = double(k) / steps, u = 1 - t;
-          p.push_back(a * (u * u * u) + b * (3 * t * u * u) + d * (3 * t * t * u) + e * (t * t * t));
-        }
-      } else {
-        throw std::runtime_error(std::string("unknown path command ") + c);
-      }
+      std::vector<double> v(c == 'L' ? 2 : c == 'Q' ? 4 : c == 'C' ? 6 : 0);
+      if (v.empty()) throw std::runtime_error(std::string("unknown path command ") + c);
+      for (auto& n : v) n = number();
+      if (c == 'L') pen.line(v[0], v[1]);
+      if (c == 'Q') pen.quad(v[0], v[1], v[2], v[3]);
+      if (c == 'C') pen.cubic(v[0], v[1], v[2], v[3], v[4], v[5]);
     } while (more());
   }
+  return pen;
+}
+
+Shapes operator+(Shapes a, const Shapes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+Shapes operator+(Shapes a, const Poly& b) {
+  a.push_back(b);
+  return a;
+}
+Shapes operator+(const Poly& a, const Poly& b) { return Shapes{a, b}; }
+Shapes operator+(const Poly& a, const Shapes& b) { return Shapes{a} + b; }
+
+Shapes mapped(const Map& m, const Shapes& s) {
+  Shapes out;
+  out.reserve(s.size());
+  for (const auto& p : s) out.push_back(mapped(m, p));
   return out;
+}
+Poly moved(const Poly& p, double dx, double dy, double sx, double sy, double deg) {
+  return mapped(affine({dx, dy}, deg, sx, sy), p);
+}
+Shapes moved(const Shapes& s, double dx, double dy, double sx, double sy, double deg) {
+  return mapped(affine({dx, dy}, deg, sx, sy), s);
 }
 
 Poly ellipse(double cx, double cy, double rx, double ry, double deg) {
@@ -138,6 +178,15 @@ Map affine(Pt at, double deg, double sx, double sy, Map after) {
   };
   if (!after) return f;
   return [f, after](Pt p) { return after(f(p)); };
+}
+
+Map snapped(Pt at, double deg, double step, double scale) {
+  return affine({std::round(at.x), std::round(at.y)}, std::round(deg / step) * step, scale);
+}
+
+Map tumble(Pt pivot, double deg, Pt lift) {
+  const Map turn = affine(pivot + lift, deg);
+  return [turn, pivot](Pt p) { return turn(p - pivot); };
 }
 
 Poly ccw(Poly p) {

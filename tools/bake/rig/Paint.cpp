@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -40,10 +41,41 @@ void Materials::merge(const Materials& o) {
   for (const auto& [k, v] : o.m_) m_[k] = v;
 }
 
+Materials Materials::uniform(const Material& m) {
+  Materials out;
+  out.every_ = m;
+  return out;
+}
+
 const Material& Materials::operator()(const std::string& name) const {
+  if (every_) return *every_;
   const auto it = m_.find(name);
   if (it == m_.end()) throw std::runtime_error("no material '" + name + "'");
   return it->second;
+}
+
+Part solid(Shapes s, std::string material, double depth, bool far) {
+  Part p;
+  for (auto& q : s) p.shapes.push_back(ccw(std::move(q)));
+  p.material = std::move(material);
+  p.depth = depth;
+  p.far = far;
+  return p;
+}
+
+Part flat(Shapes s, std::string material, int tone, double alpha) {
+  Part p = solid(std::move(s), std::move(material), 0);
+  p.lineWeight = 0;
+  p.silhouette = false;
+  p.tone = tone;
+  p.alpha = alpha;
+  return p;
+}
+
+Part effect(Shapes s, Rgb colour) {
+  Part p = flat(std::move(s), "");
+  p.effect = colour;
+  return p;
 }
 
 Raster::Raster(int w, int h, double ox, double oy)
@@ -128,8 +160,14 @@ void paint(Raster& ras, const Figure& fig, const Materials& mats, const Swaps& s
     const double d = q.depth;
     cairo_save(cr);
     clipTo(cr, q.shapes);
-    source(cr, r[d > 0 ? 2 : 1]);
-    cairo_paint(cr);
+    if (d > 0) {
+      source(cr, r[2]);
+      cairo_paint(cr);
+    } else {
+      const Rgb c = r[std::size_t(std::clamp(q.tone, 0, 3))];
+      cairo_set_source_rgba(cr, c.r, c.g, c.b, q.alpha);
+      cairo_paint(cr);
+    }
     if (d > 0) {
       std::vector<Poly> lit = q.shapes;
       lit.insert(lit.end(), q.ghost.begin(), q.ghost.end());
@@ -192,6 +230,19 @@ void paint(Raster& ras, const Figure& fig, const Materials& mats, const Swaps& s
   for (std::size_t i = body; i < fig.size(); ++i)
     if (fig[i].effect) fillPolys(cr, fig[i].shapes, *fig[i].effect);
   cairo_surface_flush(ras.surface());
+}
+
+void transform(Figure& f, const Map& m, std::size_t from) {
+  auto move = [&](Poly& p) {
+    for (auto& q : p) q = m(q);
+  };
+  for (std::size_t i = from; i < f.size(); ++i) {
+    Part& q = f[i];
+    for (auto& p : q.shapes) move(p);
+    for (auto& p : q.ghost) move(p);
+    for (auto& d : q.details) move(d.path);
+    if (q.open) move(*q.open);
+  }
 }
 
 }  // namespace bake::rig

@@ -34,11 +34,14 @@ class Materials {
   static Materials load(const std::filesystem::path& file);
   void merge(const Materials& other);
   const Material& operator()(const std::string& name) const;
-  bool has(const std::string& name) const { return m_.count(name) > 0; }
+  bool has(const std::string& name) const { return every_ || m_.count(name) > 0; }
   void set(const std::string& name, Material m) { m_[name] = m; }
+  // Every name answered with `m`: a fighter cast in one stone.
+  static Materials uniform(const Material& m);
 
  private:
   std::map<std::string, Material> m_;
+  std::optional<Material> every_;
 };
 
 extern const Rgb kInk;
@@ -70,9 +73,18 @@ struct Part {
   std::vector<Poly> ghost;
   std::vector<Detail> details;
   std::optional<Rgb> effect;  // a flat effect shape (smear, beam) drawn behind the figure, outside the ink
+  int tone = 1;               // the tone an unshaded part (depth 0) is filled with
+  double alpha = 1;           // of that fill
 };
 
 using Figure = std::vector<Part>;
+
+// A lined part of `material`, shaded to `depth` (0 fills it flat); `far` draws it a step darker, as a limb behind.
+Part solid(Shapes s, std::string material, double depth, bool far = false);
+// An unlined fill in one tone of a material (0 light, 1 base, 2 shade, 3 line), inside the ink.
+Part flat(Shapes s, std::string material, int tone = 1, double alpha = 1);
+// A flat effect: behind the figure when it comes before the first part, over it otherwise.
+Part effect(Shapes s, Rgb colour);
 
 // Renames materials for a costume ("shirt" -> "royal").
 using Swaps = std::map<std::string, std::string>;
@@ -100,6 +112,8 @@ class Raster {
 };
 
 void paint(Raster& r, const Figure& f, const Materials& m, const Swaps& swaps = {});
+// Every point of the parts from `from` on moved through `m`: a whole body turned in a tumble, or shrunk onto a plinth.
+void transform(Figure& f, const Map& m, std::size_t from = 0);
 void fillPolys(cairo_t* cr, const std::vector<Poly>& ps, Rgb c, Pt offset = {}, double alpha = 1);
 
 }  // namespace bake::rig

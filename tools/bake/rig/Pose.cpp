@@ -56,8 +56,20 @@ Pose override(Pose p, const nlohmann::json& r) {
       readLeg(p.nearLeg, v);
     else if (k == "nback")
       p.nearArmBack = v.get<int>() != 0;
-    else if (k == "smear")
-      p.smear = v[0], p.smearWidth = v[1];
+    else if (k == "smear") {
+      const auto path = parsePath(v[0].get<std::string>());
+      p.smear = path.empty() ? Poly{} : path[0];
+      p.smearWidth = v[1];
+    } else if (k == "hat")
+      p.hat = v;
+    else if (k == "tail")
+      p.tail = v;
+    else if (k == "ffront")
+      p.farArmFront = v.get<int>() != 0;
+    else if (k == "spin")
+      p.spin = v;
+    else if (k == "lift")
+      p.lift = pt(v);
     else
       p.extra[k] = v;
   }
@@ -75,6 +87,10 @@ Pose blend(const Pose& a, const Pose& b, double t) {
   p.head = lerp(a.head, b.head, t);
   p.tie = lerp(a.tie, b.tie, t);
   p.headShift = lerp(a.headShift, b.headShift, t);
+  p.hat = lerp(a.hat, b.hat, t);
+  p.tail = lerp(a.tail, b.tail, t);
+  p.spin = lerp(a.spin, b.spin, t);
+  p.lift = lerp(a.lift, b.lift, t);
   auto arm = [t](Arm& o, const Arm& x, const Arm& y) {
     o.wrist = lerp(x.wrist, y.wrist, t);
     o.angle = lerp(x.angle, y.angle, t);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace bake::rig {
 
@@ -32,9 +33,15 @@ struct Pose {
   Arm farArm, nearArm;
   Leg farLeg, nearLeg;
   bool nearArmBack = false;  // the near arm passes behind the head
-  std::string smear;         // a motion smear along this path (y up), `smearWidth` wide
+  Poly smear;                // a motion smear along these points, `smearWidth` wide at its head
   double smearWidth = 0;
-  nlohmann::json extra;  // free fields a move's effects read (beam, blast)
+  double hat = 0;            // a hat knocked askew, degrees
+  double tail = 0;           // coat tails or a cape swung back, degrees
+  bool farArmFront = false;  // the far arm crosses in front of the body
+  double spin = 0;           // the whole body turned about the hip, degrees (tumbles and falls)
+  Pt lift;                   // and moved, as a tumble carries it off the ground
+  nlohmann::json extra;      // free fields a move's effects read (beam, blast)
+  bool flag(const std::string& name) const { return extra.is_object() && extra.value(name, false); }
 };
 
 Pose poseFrom(const nlohmann::json& row);

@@ -2,46 +2,17 @@
 // bull's horns and a nose that has seen a lot of parades. Drawn facing right, feet at the origin, y down.
 #pragma once
 
-#include "Figure.hpp"
-#include "Materials.hpp"
+#include "Body.hpp"
+
+#include <array>
 
 namespace bake::opponents {
 
-enum class Face { Smug, Shout, Hurt, Ko, Soot };
-enum class Hand { Fist, Open, Baton, Pistol, Bottle, Mirror };
-
-struct Arm {
-  Pt wrist;
-  double angle = 0;  // of the hand, degrees, 0 pointing forward
-  Hand hand = Hand::Fist;
-};
-
-struct Leg {
-  Pt ankle;
-  double angle = 0;  // of the foot, degrees, positive toes up
-};
-
-// One table row: where the hips are, how the body leans and squashes, the head, the face and the four targets.
-struct Pose {
-  Pt hip{0, -50};
-  double lean = 0, squash = 1, head = 0;
-  Pt headShift{};
-  Face face = Face::Smug;
-  Arm far, near;
-  Leg farLeg, nearLeg;
-  double tail = 0;           // coat tails swing, degrees
-  bool farArmFront = false;  // the far arm crosses in front of the body
-  std::vector<Pt> smear;     // the arc a striking hand or foot leaves, empty for none
-  double smearWidth = 12;
-  double hatTilt = 0;  // knocked askew
-  double spin = 0;     // the whole body turned about the hips, degrees (tumbles and falls)
-  Pt lift{};           // the whole body moved (off the ground in a tumble)
-  bool flash = false;  // the pistol backfires
-};
-
-Pose blend(const Pose& a, const Pose& b, double t);
-
+// The general's pose is the rig's pose row; `extra["flash"]` makes his pistol backfire.
 void drawGeneral(Figure& f, const Materials& k, const Pose& p, Pt origin);
-void drawGeneralHead(Figure& f, const Materials& k, Face face, Pt at, double angle, double scale, double hatTilt);
+void drawGeneralHead(Figure& f, const std::string& face, Pt at, double angle, double scale, double hat);
+// The general cast in one stone (light, base, shade, line), baton raised, `scale` times his size with his feet at
+// `feet` on the canvas: the statue of the parade square.
+void drawStatue(Canvas& c, const std::array<stages::Rgb, 4>& stone, Pt feet, double scale);
 
 }  // namespace bake::opponents

@@ -159,21 +159,8 @@ void statue(Canvas& c, const Palette& k) {
   c.fill(crest(31, 153.4, 0.7, 0.8), k["stoneShade"]);
   // The general himself in weathered bronze, baton raised toward a war nobody asked for: the fighter's own
   // rig in one stone material, shrunk onto the plinth.
-  using namespace bake::opponents;
-  const auto stone = Materials::cast({k["statueLit"], k["statue"], k["statueShade"], k["stoneDeep"]});
   Canvas cast(110, 150, 0, 0, true);
-  cairo_scale(cast.cr(), 0.72, 0.72);
-  Figure fig(cast);
-  Pose p;
-  p.hip = {-1, -49};
-  p.lean = -6;
-  p.head = -8;
-  p.face = Face::Smug;
-  p.far = {{22, -96}, 70, Hand::Baton};
-  p.near = {{-9, -50}, -30, Hand::Fist};
-  p.farLeg = {{14, -4}, 0};
-  p.nearLeg = {{-14, -4}, 0};
-  drawGeneral(fig, stone, p, {70, 200});
+  bake::opponents::drawStatue(cast, {k["statueLit"], k["statue"], k["statueShade"], k["stoneDeep"]}, {50.4, 144}, 0.72);
   cairo_surface_flush(cast.surface());
   cairo_save(c.cr());
   cairo_set_source_surface(c.cr(), cast.surface(), std::round(31 - 70 * 0.72), std::round(133 - 200 * 0.72));

@@ -1,0 +1,71 @@
+#include "Body.hpp"
+
+#include <cmath>
+
+namespace bake::opponents {
+
+Limb reach(Pt root, Pt target, double upper, double lower, double side) {
+  return {root, rig::solve(root, target, upper, lower, side).joint, target};
+}
+
+Arm grip(Pt wrist, double angle, std::string hand) {
+  Arm a;
+  a.wrist = wrist;
+  a.angle = angle;
+  a.hand = std::move(hand);
+  return a;
+}
+
+void Figure::part(const Shapes& s, const std::string& material, double depth, bool far) {
+  parts_.push_back(rig::solid(s, material, depth, far));
+}
+
+void Figure::flat(const Shapes& s, const std::string& material, int tone, double alpha) {
+  parts_.push_back(rig::flat(s, material, tone, alpha));
+}
+
+void Figure::smear(const Pose& p, Pt o, const Materials& k) {
+  if (p.smear.size() < 2) return;
+  Poly s;
+  for (Pt q : p.smear) s.push_back(o + q);
+  const double width = p.smearWidth > 0 ? p.smearWidth : 12;
+  std::vector<double> r;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    r.push_back(width * std::pow(double(i) / double(s.size() - 1), 1.2) * 0.6 + 0.3);
+  parts_.push_back(rig::effect({tube(s, r)}, k("smearEdge")[tone::base]));
+  for (auto& v : r) v *= 0.6;
+  parts_.push_back(rig::effect({tube(s, r)}, k("smear")[tone::base]));
+}
+
+void Figure::glow(double x, double y, double r, const std::string& colour, double alpha, double squash) {
+  glows_.push_back({x, y, r, alpha, squash, colour, !parts_.empty()});
+}
+
+void Figure::turn(std::size_t from, const rig::Map& m) { rig::transform(parts_, m, from); }
+
+void Figure::tumble(std::size_t from, const Pose& p, Pt o) {
+  if (p.spin == 0 && p.lift.x == 0 && p.lift.y == 0) return;
+  turn(from, rig::tumble(o + p.hip, p.spin, p.lift));
+}
+
+void Figure::paint(const Materials& k) {
+  auto glows = [&](bool over) {
+    for (const auto& g : glows_)
+      if (g.over == over) {
+        const rig::Rgb c = k(g.colour)[tone::base];
+        c_.glow(g.x, g.y, g.r, {c.r, c.g, c.b}, g.alpha, g.squash);
+      }
+  };
+  glows(false);
+  rig::Raster r(c_.width(), c_.height(), 0, 0);
+  rig::paint(r, parts_, k);
+  cairo_t* cr = c_.cr();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, r.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  glows(true);
+}
+
+}  // namespace bake::opponents
