@@ -40,22 +40,15 @@ void BlackPopUp::build() {
     windowArt->scaleY = 0;
     windowArt->y = originY_;
   }
-  auto& back = menu::addPicture(*this, s_, "back_button", 357, 0);
-  back.setName("backButton");
-  if (!back.texture()) {
-    back.setName("backButtonArt");
-    menu::addHitArea(*this, 357, 0, 27, 27).setName("backButton");
-  }
+  auto& back = menu::addBackButton(*this, s_);
   backButton = &back;
   addEventListener(
       engine::events::Touch,
       [this](engine::Event& e) {
-        if (!activo) return;  // a closing frame takes no touches
-        for (const auto& t : e.touches) {
-          if (t.phase != engine::TouchPhase::Ended || !t.target || t.target->name() != "backButton") continue;
-          s_.audio.playEffect("plumSound");
-          activo = false;
-        }
+        if (!activo || !backButton) return;  // a closing frame takes no touches
+        if (!e.touch(*backButton, engine::TouchPhase::Ended)) return;
+        s_.audio.playEffect("plumSound");
+        activo = false;
       },
       life());
   addEventListener(

@@ -5,7 +5,7 @@
 namespace brodek {
 
 HudMoney::HudMoney(Services& services) : s_(services) {
-  touchable = false;
+  // It has no touch handler, but its picture still catches a touch, so a press on it reaches nothing beneath.
   addEventListener(
       engine::events::AddedToStage,
       [this](engine::Event&) {

@@ -80,9 +80,9 @@ void LogroBox::buildEarnings() {
 void LogroBox::buildPopUpCard() {
   Textos& t = s_.textos();
   const UnlockableRow& row = t.desbloqueablesList->at(logro_);
-  // The header: tick, badge, title and description.
+  // The header: the badge with the tick over its top left corner, then the title and the description.
+  menu::addPicture(*this, s_, "ico_logro", 9, 0).touchable = false;
   menu::addPicture(*this, s_, "ico_check", 0, 0).touchable = false;
-  menu::addPicture(*this, s_, "ico_logro", 14, 0).touchable = false;
   menu::addText(*this, s_, 230, 10, t.LOGRO + " " + menu::upper(row.name), menu::pressStart(6.5f), 37, 4)
       .setName("title");
   menu::addText(*this, s_, 230, 24, row.description, menu::pressStart(6.5f, 0xFFEEDD), 37, 14).setName("description");

@@ -37,6 +37,16 @@ engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, f
   return area;
 }
 
+engine::Container& addBackButton(engine::Container& parent, Services& s) {
+  constexpr float pictureX = 357;
+  constexpr float areaX = 344, areaHeight = 30;  // clear of the controls that start 30 units down the right side
+  auto& button = parent.add<engine::Container>();
+  button.setName("backButton");
+  addHitArea(button, areaX, 0, 384 - areaX, areaHeight);
+  addPicture(button, s, "back_button", pictureX, 0).touchable = false;
+  return button;
+}
+
 std::string upper(std::string_view text) {
   std::string out(text);
   for (std::size_t i = 0; i < out.size(); ++i) {

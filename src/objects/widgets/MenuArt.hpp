@@ -31,6 +31,10 @@ engine::TextField& addText(engine::Container& parent, Services& s, float w, floa
 // A fully transparent rectangle: it takes touches but draws nothing.
 engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h);
 
+// The back button of the top right corner, named "backButton": its picture, and around it a transparent area of a
+// thumb's size that reaches the view's edges, so a press in the corner never misses it.
+engine::Container& addBackButton(engine::Container& parent, Services& s);
+
 // Capitals of a Spanish or English text (ASCII and the accented letters of Latin-1).
 std::string upper(std::string_view text);
 

@@ -9,6 +9,8 @@ namespace brodek {
 void DifficultyMenu::createMenuArt() {
   Textos& t = s_.textos();
   menu::addPicture(*this, s_, "info_window").touchable = false;
+  // Every touch, also one on empty space, reaches the screen's handler, which clears the run's points first.
+  menu::addHitArea(*this, 0, 0, GameConfig::gameWidth, GameConfig::gameHeight);
   menu::addText(*this, s_, 265, 30, t.SELECCIONA_DIFICULTAD, menu::bitmapFormat(0xFFFF88, engine::HAlign::Right), 40,
                 36);
   difficulty1 = addChild(std::make_shared<Boton>(s_, "L", t.DIFICULTAD_HUMILDAD, "right"));

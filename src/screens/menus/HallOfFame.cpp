@@ -5,6 +5,11 @@
 
 namespace brodek {
 
+namespace {
+constexpr float kColumnX = 227;
+constexpr float kColumnWidth = 131;
+}  // namespace
+
 void HallOfFame::createMenuArt() {
   GameConfig& c = s_.config;
   Textos& t = s_.textos();
@@ -16,7 +21,8 @@ void HallOfFame::createMenuArt() {
   std::string skin(skinId);
   skin[0] = static_cast<char>(skin[0] - 'A' + 'a');
   const bool wide = skin == "skinKen" || skin == "skinKing" || skin == "skinBatBrodek";
-  auto& logo = menu::addPicture(*this, s_, "logo", -70 + (wide ? 3.0f : 0), 0);
+  // The logo's canvas reaches past the left edge; its lettering starts just inside the view, "B" and all.
+  auto& logo = menu::addPicture(*this, s_, "logo", -36 + (wide ? 3.0f : 0), 0);
   logo.setScale(0.94f);
   logo.setAlpha(0.8f);
   logo.touchable = false;
@@ -31,17 +37,19 @@ void HallOfFame::createMenuArt() {
   figure.touchable = false;
 
   auto row = [&](int i, const std::string& label, const std::string& value) {
+    // The records' column starts right of the logo's end.
     const float y = 18 + 24 * static_cast<float>(i);
-    menu::addText(*this, s_, 180, 9, label, menu::pressStart(6, 0xEAD91C), 192, y);
-    menu::addText(*this, s_, 180, 12, value, menu::pressStart(9, 0xFFEEDD), 192, y + 9);
+    menu::addText(*this, s_, kColumnWidth, 9, label, menu::pressStart(6, 0xEAD91C), kColumnX, y);
+    menu::addText(*this, s_, kColumnWidth, 12, value, menu::pressStart(9, 0xFFEEDD), kColumnX, y + 9);
   };
   row(0, t.TU_MAXIMO_PUNTUACION, c.record > 0 ? GameConfig::getPuntuacionParseada(c.record) + ".000" : "-");
   row(1, t.TU_MAXIMO_ROUND, c.recordMaestria > 0 ? "ROUND " + std::to_string(c.recordMaestria) : "-");
   row(2, t.TU_MAXIMO_COMBO, c.comboRecord > 0 ? std::to_string(c.comboRecord) + " " + t.GOLPES : "-");
   row(3, t.TUS_LOGROS, std::to_string(c.unlockedAchievements()) + "/" + std::to_string(c.totalAchievements()));
 
-  auto& share = menu::addText(*this, s_, 180, 40, GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL,
-                              menu::pressStart(6, 0xFFFFFF, engine::HAlign::Center, engine::VAlign::Center), 192, 116);
+  auto& share =
+      menu::addText(*this, s_, kColumnWidth, 52, GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL,
+                    menu::pressStart(6, 0xFFFFFF, engine::HAlign::Center, engine::VAlign::Center), kColumnX, 114);
   share.setMarkup(true);
   shareButton = addChild(std::make_shared<Boton>(s_, "L", t.VER_PROEZAS, ""));
   shareButton->setName("shareButton");

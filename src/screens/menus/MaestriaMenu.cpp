@@ -92,8 +92,12 @@ void Maestria::createMaestriaArt() {
   maestriaReborde = &border;
   Textos& t = s_.textos();
   if (id == 0) {
-    textoMaestria = &menu::addText(*this, s_, 100, 40, t.SELECCIONA_MAESTRIA, menu::pressStart(6.5f, 0xFFEEDD), 8, 6);
-    exclamacion = &menu::addText(*this, s_, 30, 48, "!", menu::bitmapFormat(0xEAC006), 112, 0);
+    // The "!" stands in the empty icon well and the invitation beside it, where a mastery's name goes.
+    textoMaestria =
+        &menu::addText(*this, s_, 96, 40, t.SELECCIONA_MAESTRIA,
+                       menu::pressStart(6.5f, 0xFFEEDD, engine::HAlign::Left, engine::VAlign::Center), 50, 4);
+    exclamacion = &menu::addText(*this, s_, 20, 20, "!", menu::bitmapFormat(0xEAC006), 4, 4);
+    exclamacion->setScale(2);
     border.setAlpha(1);
   } else if (id == -1) {
     cell.setAlpha(0.5f);

@@ -1,6 +1,7 @@
 #include "screens/menus/OptionsMenu.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "core/ScreenChange.hpp"
 #include "objects/widgets/MenuArt.hpp"
@@ -10,20 +11,26 @@ namespace brodek {
 namespace {
 
 struct CreditEntry {
-  std::string_view es, en;  // the name as each language writes it
-  std::string_view link;    // the shown line under it; empty for none
+  std::string_view es, en;  // the line as each language writes it
+  std::string_view page;    // the address shown under it, short enough for its link area to cover it
 };
 
-// Who made what: the team, and the free tools and typefaces the game is made with.
-constexpr CreditEntry kDesign{"EQUIPO DE BRODEK VANTOR ZODERIV", "THE BRODEK VANTOR ZODERIV TEAM",
-                              "libsdl.org - SDL, cairo, FreeType"};
-constexpr CreditEntry kMusic{"EQUIPO DE BRODEK VANTOR ZODERIV", "THE BRODEK VANTOR ZODERIV TEAM",
-                             "fluidsynth.org - FluidR3 GM"};
-constexpr CreditEntry kScript{"EQUIPO DE BRODEK VANTOR ZODERIV", "THE BRODEK VANTOR ZODERIV TEAM",
-                              "Press Start 2P, Archivo Black, Liberation Sans"};
-constexpr std::string_view kVoices[7] = {"eSpeak NG",  "SoX",       "abcMIDI",     "FluidSynth",
-                                         "FluidR3 GM", "libvorbis", "vorbis-tools"};
-constexpr std::string_view kThanks[4] = {"SDL", "FreeType", "cairo", "nlohmann/json"};
+// Who made what: the team, and the free tools and typefaces it made the game with. No one else is named.
+constexpr CreditEntry kDesign{"EQUIPO BRODEK VANTOR ZODERIV CON CAIRO", "THE BRODEK VANTOR ZODERIV TEAM WITH CAIRO",
+                              "cairographics.org"};
+constexpr CreditEntry kMusic{"EQUIPO BRODEK VANTOR ZODERIV CON FLUIDSYNTH",
+                             "THE BRODEK VANTOR ZODERIV TEAM WITH FLUIDSYNTH", "fluidsynth.org"};
+constexpr CreditEntry kScript{"EQUIPO BRODEK VANTOR ZODERIV EN PRESS START 2P",
+                              "THE BRODEK VANTOR ZODERIV TEAM IN PRESS START 2P", "fonts.google.com"};
+// Every voice is synthesised and then shaped: the two tools and their pages.
+constexpr CreditEntry kVoices[2] = {{"eSpeak NG", "eSpeak NG", "github.com/espeak-ng/espeak-ng"},
+                                    {"SoX", "SoX", "sox.sourceforge.net"}};
+constexpr std::string_view kThanks[4] = {"SDL, FreeType, stb_image, libvorbis", "cairo, librsvg, nlohmann/json",
+                                         "abcMIDI, FluidR3 GM, vorbis-tools", "Archivo Black, Liberation Sans"};
+
+std::string entry(std::string_view name, std::string_view page) {
+  return std::string(name) + "<br><font color='#eac006' size='6'>" + std::string(page) + "</font>";
+}
 
 }  // namespace
 
@@ -77,9 +84,9 @@ void OptionsMenu::openCredits() {
     std::string html;
     if (i < 3) {
       const CreditEntry& e = *linked[i];
-      html = std::string(es ? e.es : e.en) + "<br><font color='#eac006' size='6'>" + std::string(e.link) + "</font>";
+      html = entry(es ? e.es : e.en, e.page);
     } else if (i == 3) {
-      for (auto v : kVoices) html += std::string(v) + "<br>";
+      for (const CreditEntry& e : kVoices) html += entry(es ? e.es : e.en, e.page) + "<br>";
     } else {
       for (auto v : kThanks) html += std::string(v) + "<br>";
     }

@@ -26,7 +26,8 @@ class OptionsMenu : public SubScreen {
   std::array<engine::DisplayObject*, 3> linkAreas{};
 
   // The only pages the credits open.
-  static constexpr std::array<std::string_view, 3> links = {"https://www.libsdl.org/", "https://www.fluidsynth.org/",
+  static constexpr std::array<std::string_view, 3> links = {"https://www.cairographics.org/",
+                                                            "https://www.fluidsynth.org/",
                                                             "https://fonts.google.com/specimen/Press+Start+2P"};
 
   void relabel();

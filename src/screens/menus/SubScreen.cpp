@@ -26,14 +26,6 @@ SubScreen::SubScreen(Services& services, MainMenu& menu) : s_(services), menu_(m
       life());
 }
 
-engine::DisplayObject& SubScreen::addBackButton() {
-  auto& back = menu::addPicture(*this, s_, "back_button", 357, 0);
-  back.setName("backButton");
-  if (back.texture()) return back;
-  back.setName({});
-  auto& area = menu::addHitArea(*this, 357, 0, 27, 27);
-  area.setName("backButton");
-  return area;
-}
+engine::DisplayObject& SubScreen::addBackButton() { return menu::addBackButton(*this, s_); }
 
 }  // namespace brodek

@@ -18,7 +18,7 @@ class SubScreen : public engine::Container {
   virtual void createMenuArt() = 0;
   virtual void isPressed(engine::Event& event) = 0;
   virtual void onFrame() {}
-  // The back picture at the top right; a transparent area stands in until its picture exists.
+  // The back button at the top right, with its thumb-sized touch area.
   engine::DisplayObject& addBackButton();
 
   Services& s_;

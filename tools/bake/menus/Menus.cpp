@@ -97,7 +97,8 @@ void wrapped(int period, int h, const std::function<void(double)>& at) {
 std::vector<Frame> explosion(const Kit&) {
   std::vector<Frame> out;
   {
-    const int W = 400, H = 464, P = 232;
+    // Wide enough that its narrowest breath (scale 0.95) still reaches the view's right edge.
+    const int W = 408, H = 464, P = 232;
     Raster r(W, H, 0, 0);
     auto* cr = r.cr();
     noAntialias(cr);
@@ -278,14 +279,15 @@ std::vector<Frame> bar(const Kit& k) {
     for (int x = 18; x < 650; x += 14) rect(cr, x, 205, 6, 1, k.violet.shade);
     for (int i = 0; i < 4; ++i) {
       const double x = 23 + 161.0 * i;
-      // Each cell a deep inset with a glossy top, its emblem on the right.
+      // Each cell a deep inset with a glossy top and its emblem on the right: low in the corner where a long label
+      // runs the width of the cell, higher beside the play cell's record line.
       fillCut(cr, x - 1, 147, 152, 58, 5, rig::kInk);
       bevel(cr, x, 148, 150, 56, 4, Pal{k.royal.shade, k.royal.line, k.royal.base, rig::kInk});
       bands(cr, x + 2, 150, 146, 22,
             Pal{k.royal.base, mix(k.royal.base, k.royal.shade, 0.5), k.royal.shade, k.royal.line}, 3);
       rect(cr, x + 3, 151, 144, 1, k.royal.light);
       rect(cr, x + 2, 196, 146, 6, k.royal.line);
-      cellEmblem(k, cr, i, x + 140, 178);
+      cellEmblem(k, cr, i, x + (i == 0 ? 140 : 137), i == 0 ? 178 : 185);
       // Rivets between the cells.
       if (i < 3) {
         ball(cr, x + 156, 160, 2.5, k.gold);

@@ -139,7 +139,8 @@ std::vector<Frame> playMenu(const Kit& k) {
         word(cr, k.pixel, "V", 11, 10, 8, k.red, k.gold.shade, 0, 0.5);
       },
       true));
-  // Locked costume: chains across the preview and a padlock; the lit one flashes gold when it is bought.
+  // Locked costume: chains across the preview and a padlock in the stage's lower corner, where the figure in front
+  // never hides it; the lit one flashes gold when it is bought.
   for (int lit = 0; lit < 2; ++lit)
     out.push_back(canvas(lit ? "skin_blocked_on" : "skin_blocked_off", 384, 224, [&](Raster& r, cairo_t* cr) {
       const Pal metal = lit ? k.gold : k.steel;
@@ -149,9 +150,9 @@ std::vector<Frame> playMenu(const Kit& k) {
           ellipse(cr, x, y, i % 2 ? 5 : 3, i % 2 ? 3 : 5, rig::kInk);
           ellipse(cr, x, y, i % 2 ? 4 : 2, i % 2 ? 2 : 4, metal.base);
         }
-      padlock(k, cr, 67, 56, 2.3, metal);
+      padlock(k, cr, 128, 92, 1.8, metal);
       ring(r);
-      if (lit) star(cr, 102, 58, 9, 2, 4, 0, kWhite);
+      if (lit) star(cr, 156, 96, 8, 2, 4, 0, kWhite);
     }));
   out.push_back(canvas("empezar_off", 384, 224, [&](Raster&, cairo_t* cr) { startPlate(cr, 16, 178, true); }));
   out.push_back(canvas(
