@@ -5,8 +5,12 @@
 #include "platform/GlRenderer.hpp"
 #include "platform/Host.hpp"
 #include "platform/SdlPlatform.hpp"
+#include "platform/StartupDecoding.hpp"
 
 int main() {
+  // The sounds and the main menu's atlas decode on other cores while the window opens.
+  engine::EmbeddedAssets assets(engine::embeddedFiles());
+  platform::StartupDecoding startup(assets, {"atlases/Game.png"});
   std::string error;
   auto window = platform::Window::open("Brodek Vantor Zoderiv", {}, error);
   if (!window) {
@@ -15,10 +19,10 @@ int main() {
   }
   int status = 1;
   try {
-    engine::EmbeddedAssets assets(engine::embeddedFiles());
     platform::GlRenderer renderer(assets, brodek::Startup::stageWidth, brodek::Startup::stageHeight,
                                   brodek::Startup::stageWidth / 2, brodek::Startup::stageHeight / 2);
-    platform::SdlPlatform services(renderer, {});
+    renderer.takePicturesFrom(startup);
+    platform::SdlPlatform services(renderer, {.startup = &startup});
     auto game = std::make_unique<brodek::Startup>(services);
     status = platform::runWindowed(*game, *window, renderer);
   } catch (const std::exception& e) {

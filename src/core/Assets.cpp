@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace brodek {
 
@@ -131,10 +132,15 @@ void Assets::loadFonts() {
 
 void Assets::loadSounds() {
   constexpr std::string_view folder = "sounds/", extension = ".ogg";
+  std::vector<std::string> paths;
   for (const std::string& path : platform_.assets().list(folder)) {
-    if (!path.ends_with(extension)) continue;
-    std::string name = path.substr(folder.size(), path.size() - folder.size() - extension.size());
-    if (auto decoded = platform_.loadSound(path)) sounds_.emplace(std::move(name), std::move(decoded));
+    if (path.ends_with(extension)) paths.push_back(path);
+  }
+  auto decoded = platform_.loadSounds(paths);
+  for (std::size_t i = 0; i < paths.size() && i < decoded.size(); ++i) {
+    if (!decoded[i]) continue;
+    const std::string& path = paths[i];
+    sounds_.emplace(path.substr(folder.size(), path.size() - folder.size() - extension.size()), std::move(decoded[i]));
   }
 }
 

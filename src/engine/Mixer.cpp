@@ -92,8 +92,18 @@ void Mixer::mix(float* out, std::size_t frames) {
         // A stream that ends early ends this repeat where it stopped.
         if (got < n) length = v->pos + got, n = got;
       } else {
-        const float* src = v->sound->samples.data() + v->pos * 2;
-        for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i] * v->volume;
+        const float gain = static_cast<float>(v->volume) / Sound::fullScale;
+        if (v->sound->channels == 1) {
+          const std::int16_t* src = v->sound->samples.data() + v->pos;
+          for (std::size_t i = 0; i < n; ++i) {
+            const float x = src[i] * gain;
+            dst[i * 2] += x;
+            dst[i * 2 + 1] += x;
+          }
+        } else {
+          const std::int16_t* src = v->sound->samples.data() + v->pos * 2;
+          for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
+        }
       }
       written += n;
       v->pos += n;

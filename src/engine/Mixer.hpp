@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,14 +18,25 @@ class SoundStream {
   virtual void seek(std::size_t frame) = 0;
 };
 
-// A sound at the mixer's rate: interleaved stereo samples in -1..1, or, for a long one, a stream of them.
+// A sound at the mixer's rate: 16-bit samples, one channel or two interleaved, or, for a long one, a stream of
+// them. A hundred short effects stay in memory for the whole game, so they keep the size they were made with: most
+// are mono, and a float stereo copy would take four times the room.
 struct Sound {
   static constexpr int rate = 44100;
-  std::vector<float> samples;
+  static constexpr float fullScale = 32768;
+  int channels = 2;  // a mono sound plays the same on both sides
+  std::vector<std::int16_t> samples;
   std::size_t streamFrames = 0;
   std::function<std::unique_ptr<SoundStream>()> openStream;
 
-  std::size_t frames() const { return openStream ? streamFrames : samples.size() / 2; }
+  // The sample for a level in -1..1, rounded to the nearest step and held inside the 16-bit range.
+  static std::int16_t pcm(float level) {
+    const float scaled = level * fullScale;
+    const float rounded = scaled < 0 ? scaled - 0.5f : scaled + 0.5f;
+    return static_cast<std::int16_t>(std::clamp(rounded, -fullScale, fullScale - 1));
+  }
+
+  std::size_t frames() const { return openStream ? streamFrames : samples.size() / static_cast<std::size_t>(channels); }
   double lengthMs() const { return frames() * 1000.0 / rate; }
 };
 

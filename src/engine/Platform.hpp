@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/AssetSource.hpp"
 #include "engine/Mixer.hpp"
@@ -22,6 +24,12 @@ class Platform {
   virtual TextureFactory& textures() = 0;
   // Decodes a packaged Ogg file; nullptr when it cannot be read.
   virtual std::shared_ptr<const Sound> loadSound(std::string_view assetPath) = 0;
+  // Decodes many at once, in their order; a platform may decode them side by side.
+  virtual std::vector<std::shared_ptr<const Sound>> loadSounds(std::span<const std::string> assetPaths) {
+    std::vector<std::shared_ptr<const Sound>> sounds;
+    for (const std::string& path : assetPaths) sounds.push_back(loadSound(path));
+    return sounds;
+  }
   virtual Mixer& mixer() = 0;
   // A folder that outlives the game, for the saved record; it exists.
   virtual std::filesystem::path saveFolder() const = 0;

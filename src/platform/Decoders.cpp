@@ -23,6 +23,8 @@
 
 namespace platform {
 
+void Picture::Free::operator()(std::uint32_t* pixels) const { stbi_image_free(pixels); }
+
 std::optional<Picture> decodePicture(engine::Bytes bytes) {
   int w = 0, h = 0, channels = 0;
   unsigned char* data =
@@ -31,16 +33,18 @@ std::optional<Picture> decodePicture(engine::Bytes bytes) {
   Picture p;
   p.width = w;
   p.height = h;
-  p.rgba.resize(static_cast<std::size_t>(w) * h);
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   bool opaque = true;
-  for (std::size_t i = 0; i < p.rgba.size(); ++i) {
-    unsigned r = data[i * 4], g = data[i * 4 + 1], b = data[i * 4 + 2], a = data[i * 4 + 3];
-    opaque &= a == 255;
-    r = (r * a + 127) / 255, g = (g * a + 127) / 255, b = (b * a + 127) / 255;
-    p.rgba[i] = r | (g << 8) | (b << 16) | (a << 24);
+  for (std::size_t i = 0; i < count; ++i) {
+    unsigned char* px = data + i * 4;
+    const unsigned a = px[3];
+    if (a == 255) continue;
+    opaque = false;
+    for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned char>((px[c] * a + 127) / 255);
   }
   p.opaque = opaque;
-  stbi_image_free(data);
+  // stb's buffer comes from malloc, aligned for any pixel type.
+  p.pixels.reset(reinterpret_cast<std::uint32_t*>(data));
   return p;
 }
 
@@ -158,9 +162,11 @@ std::shared_ptr<engine::Sound> decodeOgg(engine::Bytes bytes) {
     };
     return sound;
   }
-  std::vector<float> stereo;
+  // Mono stays mono; a third channel and beyond are dropped.
+  const int kept = std::min(channels, 2);
+  std::vector<float> decoded;
   ogg_int64_t total = ov_pcm_total(&vf, -1);
-  if (total > 0) stereo.reserve(static_cast<std::size_t>(total) * 2);
+  if (total > 0) decoded.reserve(static_cast<std::size_t>(total) * kept);
   int section = 0;
   for (;;) {
     float** pcm = nullptr;
@@ -168,27 +174,29 @@ std::shared_ptr<engine::Sound> decodeOgg(engine::Bytes bytes) {
     if (n == OV_HOLE) continue;
     if (n <= 0) break;
     for (long i = 0; i < n; ++i) {
-      float l = pcm[0][i], r = channels > 1 ? pcm[1][i] : l;
-      stereo.push_back(l);
-      stereo.push_back(r);
+      for (int c = 0; c < kept; ++c) decoded.push_back(pcm[c][i]);
     }
   }
   ov_clear(&vf);
   auto sound = std::make_shared<engine::Sound>();
+  sound->channels = kept;
+  const std::size_t inFrames = decoded.size() / kept;
   if (rate == engine::Sound::rate) {
-    sound->samples = std::move(stereo);
+    sound->samples.resize(decoded.size());
+    std::transform(decoded.begin(), decoded.end(), sound->samples.begin(), engine::Sound::pcm);
     return sound;
   }
   // Other rates are brought to the mixer's by linear interpolation.
-  std::size_t inFrames = stereo.size() / 2;
-  std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) * engine::Sound::rate / rate);
-  sound->samples.resize(outFrames * 2);
+  const std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) * engine::Sound::rate / rate);
+  sound->samples.resize(outFrames * kept);
   for (std::size_t i = 0; i < outFrames; ++i) {
     double at = static_cast<double>(i) * rate / engine::Sound::rate;
     std::size_t a = static_cast<std::size_t>(at);
     std::size_t b = std::min(a + 1, inFrames - 1);
     float t = static_cast<float>(at - a);
-    for (int c = 0; c < 2; ++c) sound->samples[i * 2 + c] = stereo[a * 2 + c] * (1 - t) + stereo[b * 2 + c] * t;
+    for (int c = 0; c < kept; ++c) {
+      sound->samples[i * kept + c] = engine::Sound::pcm(decoded[a * kept + c] * (1 - t) + decoded[b * kept + c] * t);
+    }
   }
   return sound;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,21 @@
 
 namespace platform {
 
+// A decoded picture in the decoder's own buffer: the big atlases are premultiplied in place rather than copied,
+// which keeps a second picture-sized buffer out of the peak.
 struct Picture {
+  struct Free {
+    void operator()(std::uint32_t* pixels) const;
+  };
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> rgba;  // premultiplied, memory order R, G, B, A, rows from the top
+  std::unique_ptr<std::uint32_t[], Free> pixels;
   bool opaque = false;
+
+  // Premultiplied, memory order R, G, B, A, rows from the top.
+  std::span<const std::uint32_t> rgba() const {
+    return {pixels.get(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+  }
 };
 
 // PNG, JPEG or GIF (its first frame); nullopt when the bytes are no such picture.

@@ -7,6 +7,7 @@
 
 #include "platform/Decoders.hpp"
 #include "platform/GlShaders.hpp"
+#include "platform/StartupDecoding.hpp"
 
 namespace platform {
 
@@ -41,11 +42,15 @@ GlRenderer::~GlRenderer() {
 }
 
 std::shared_ptr<engine::TextureSource> GlRenderer::load(std::string_view assetPath) {
-  auto bytes = assets_.bytes(assetPath);
-  if (!bytes) throw std::runtime_error("no packaged picture " + std::string(assetPath));
-  auto picture = decodePicture(*bytes);
+  std::optional<Picture> picture = startup_ ? startup_->takePicture(assetPath) : std::nullopt;
+  if (!picture) {
+    auto bytes = assets_.bytes(assetPath);
+    if (!bytes) throw std::runtime_error("no packaged picture " + std::string(assetPath));
+    picture = decodePicture(*bytes);
+  }
+  ++decodes_;
   if (!picture) throw std::runtime_error("cannot decode " + std::string(assetPath));
-  auto t = fromPixels(picture->width, picture->height, picture->rgba);
+  auto t = fromPixels(picture->width, picture->height, picture->rgba());
   t->opaque = picture->opaque;
   return t;
 }

@@ -13,6 +13,7 @@
 namespace platform {
 
 class GlProgram;
+class StartupDecoding;
 
 // Draws the display tree with OpenGL ES 2. Consecutive triangles that share texture and blend mode go out in one
 // call. The stage is drawn at a whole number of pixels per art texel, with crisp texels, into its own picture
@@ -46,6 +47,11 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   std::shared_ptr<engine::TextureSource> load(std::string_view assetPath) override;
   std::shared_ptr<engine::TextureSource> fromPixels(int width, int height,
                                                     std::span<const std::uint32_t> rgba) override;
+
+  // Pictures asked for later may already be decoding there.
+  void takePicturesFrom(StartupDecoding& startup) { startup_ = &startup; }
+  // Pictures decoded so far: none may be decoded while a round runs.
+  int decodes() const { return decodes_; }
 
   // Draw calls of the last frame, for measuring the batching.
   int drawCalls() const { return lastDrawCalls_; }
@@ -122,6 +128,8 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   std::vector<Layer> layers_;
   std::vector<Target> pool_;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
+  StartupDecoding* startup_ = nullptr;
+  int decodes_ = 0;
 };
 
 }  // namespace platform

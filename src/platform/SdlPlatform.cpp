@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Decoders.hpp"
+#include "platform/Parallel.hpp"
+#include "platform/StartupDecoding.hpp"
 
 namespace platform {
 
@@ -83,7 +86,8 @@ SdlPlatform::SdlPlatform(engine::TextureFactory& textures, Options options)
       saveFolder_(platform::saveFolder()),
       language_(systemLanguage()),
       seed_(options.seed ? options.seed
-                         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+                         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())),
+      startup_(options.startup) {
   if (!options.audio) return;
   std::string why;
   {
@@ -115,6 +119,13 @@ std::shared_ptr<const engine::Sound> SdlPlatform::loadSound(std::string_view ass
   auto bytes = assets_.bytes(assetPath);
   if (!bytes) return nullptr;
   return decodeOgg(*bytes);
+}
+
+std::vector<std::shared_ptr<const engine::Sound>> SdlPlatform::loadSounds(std::span<const std::string> assetPaths) {
+  if (StartupDecoding* startup = std::exchange(startup_, nullptr)) return startup->takeSounds(assetPaths);
+  std::vector<std::shared_ptr<const engine::Sound>> sounds(assetPaths.size());
+  inParallel(assetPaths.size(), [&](std::size_t i) { sounds[i] = loadSound(assetPaths[i]); });
+  return sounds;
 }
 
 void SdlPlatform::openUrl(std::string_view url) {

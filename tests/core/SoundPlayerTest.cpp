@@ -23,7 +23,7 @@ class FakeSounds : public SoundSource {
     auto& made = made_[std::string(name)];
     if (!made) {
       auto sound = std::make_shared<engine::Sound>();
-      sound->samples.assign(2 * engine::Sound::rate, 0.1f);  // one second
+      sound->samples.assign(2 * engine::Sound::rate, engine::Sound::pcm(0.1f));  // one second
       made = sound;
       names[made.get()] = std::string(name);
     }

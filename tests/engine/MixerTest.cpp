@@ -8,13 +8,24 @@
 namespace engine {
 namespace {
 
-// A sound whose left sample n is n / 1000, so positions can be read back from the mix.
+// Levels that 16 bits hold exactly, so that the mix can be compared exactly.
+constexpr float unit = 1 / Sound::fullScale;
+
+// A sound whose left sample n is n / 1000 (to 16 bits), so positions can be read back from the mix.
 std::shared_ptr<Sound> ramp(std::size_t frames) {
   auto s = std::make_shared<Sound>();
   for (std::size_t i = 0; i < frames; ++i) {
-    s->samples.push_back(static_cast<float>(i) / 1000);
-    s->samples.push_back(0.25f);
+    s->samples.push_back(Sound::pcm(static_cast<float>(i) / 1000));
+    s->samples.push_back(Sound::pcm(0.25f));
   }
+  return s;
+}
+
+// A constant sound of the given channels.
+std::shared_ptr<Sound> level(float x, std::size_t frames, int channels = 2) {
+  auto s = std::make_shared<Sound>();
+  s->channels = channels;
+  s->samples.assign(frames * channels, Sound::pcm(x));
   return s;
 }
 
@@ -31,27 +42,26 @@ TEST(Mixer, LoopsRestartAtTheOffsetWithoutAGap) {
   auto s = ramp(882);          // 20 ms
   auto ch = m.play(s, 10, 2);  // from 10 ms: frames 441 to 881, twice
   auto out = left(m, 441 * 2 + 5);
-  EXPECT_FLOAT_EQ(out[0], 0.441f);
-  EXPECT_FLOAT_EQ(out[440], 0.881f);
-  EXPECT_FLOAT_EQ(out[441], 0.441f);  // the very next sample starts the repeat
-  EXPECT_FLOAT_EQ(out[881], 0.881f);
+  EXPECT_NEAR(out[0], 0.441f, unit);
+  EXPECT_NEAR(out[440], 0.881f, unit);
+  EXPECT_NEAR(out[441], 0.441f, unit);  // the very next sample starts the repeat
+  EXPECT_NEAR(out[881], 0.881f, unit);
   EXPECT_FLOAT_EQ(out[882], 0.0f);  // then silence
   EXPECT_FALSE(ch->playing());
 }
 
 TEST(Mixer, ChannelsAddUpStopAndTakeVolumes) {
   Mixer m;
-  auto quiet = std::make_shared<Sound>();
-  quiet->samples.assign(200, 0.1f);
+  auto quiet = level(0.109375f, 100);
   std::vector<std::shared_ptr<Channel>> chans;
   for (int i = 0; i < 8; ++i) chans.push_back(m.play(quiet));
   std::vector<std::int16_t> pcm(20);
   m.mix(pcm.data(), 10);
-  EXPECT_EQ(pcm[0], std::lround(0.8 * 32767)) << "a sum under the ceiling is a plain sum";
+  EXPECT_EQ(pcm[0], std::lround(0.875 * 32767)) << "a sum under the ceiling is a plain sum";
   chans[0]->setVolume(0.5);
   for (int i = 1; i < 8; ++i) chans[i]->stop();
   auto out = left(m, 5);
-  EXPECT_FLOAT_EQ(out[0], 0.05f);
+  EXPECT_FLOAT_EQ(out[0], 0.0546875f);
   EXPECT_EQ(m.playing(), 1u);
   EXPECT_FALSE(chans[1]->playing());
   chans[1]->setVolume(1);  // harmless after the end
@@ -63,10 +73,9 @@ TEST(Mixer, APileUpIsTurnedDownUnderTheCeilingAndTheGainComesBack) {
   Mixer m;
   // Eight loud sounds at once, the right side half the left, for 10 ms; then a quiet one that goes on.
   auto loud = std::make_shared<Sound>();
-  for (int i = 0; i < 441; ++i) loud->samples.insert(loud->samples.end(), {0.9f, -0.45f});
+  for (int i = 0; i < 441; ++i) loud->samples.insert(loud->samples.end(), {Sound::pcm(0.875f), Sound::pcm(-0.4375f)});
   for (int i = 0; i < 8; ++i) m.play(loud);
-  auto quiet = std::make_shared<Sound>();
-  quiet->samples.assign(Sound::rate * 2 * 2, 0.3f);
+  auto quiet = level(0.3125f, Sound::rate * 2, 1);  // mono, on both sides
   m.play(quiet);
 
   std::vector<float> out(Sound::rate * 2 * 2);
@@ -76,17 +85,18 @@ TEST(Mixer, APileUpIsTurnedDownUnderTheCeilingAndTheGainComesBack) {
   EXPECT_FLOAT_EQ(loudest, Mixer::ceiling) << "held on the ceiling, not clipped at full scale";
   // Both sides share one gain: the pile-up keeps its balance and its sign.
   EXPECT_FLOAT_EQ(out[0], Mixer::ceiling);
-  EXPECT_FLOAT_EQ(out[1], (8 * -0.45f + 0.3f) * Mixer::ceiling / (8 * 0.9f + 0.3f));
+  EXPECT_FLOAT_EQ(out[1], (8 * -0.4375f + 0.3125f) * Mixer::ceiling / (8 * 0.875f + 0.3125f));
   // After the pile-up the quiet sound comes back smoothly, never above its own level, and is whole again before it
   // ends.
   float previous = 0;
   for (std::size_t f = 441; f < out.size() / 2; f += 441) {
     EXPECT_GE(out[f * 2], previous) << f;
-    EXPECT_LE(out[f * 2], 0.3f) << f;
+    EXPECT_LE(out[f * 2], 0.3125f) << f;
+    EXPECT_EQ(out[f * 2], out[f * 2 + 1]) << "a mono sound is the same on both sides";
     previous = out[f * 2];
   }
   EXPECT_LT(out[441 * 2], 0.1f) << "not back in one step";
-  EXPECT_FLOAT_EQ(out[out.size() - 2], 0.3f);
+  EXPECT_FLOAT_EQ(out[out.size() - 2], 0.3125f);
 }
 
 // A stream of the same ramp, to show that long sounds loop as the decoded ones do.

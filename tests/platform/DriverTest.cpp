@@ -119,17 +119,17 @@ TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
   TapGame game(platform);
   auto sound = [](std::size_t frames, float level) {
     auto s = std::make_shared<engine::Sound>();
-    s->samples.assign(frames * 2, level);
+    s->samples.assign(frames * 2, engine::Sound::pcm(level));
     return s;
   };
-  // Two steps' worth at step 1, over before the recording starts; at step 3 two sounds that add up to 0.8 for 1000
+  // Two steps' worth at step 1, over before the recording starts; at step 3 two sounds that add up to 0.75 for 1000
   // frames.
   int steps = 0;
   game.fw_.stage().addEventListener(engine::events::EnterFrame, [&](engine::Event&) {
     ++steps;
     if (steps == 1) platform.mixer().play(sound(2 * Driver::framesPerStep, 0.5f));
     if (steps == 3) {
-      for (int i = 0; i < 2; ++i) platform.mixer().play(sound(1000, 0.4f));
+      for (int i = 0; i < 2; ++i) platform.mixer().play(sound(1000, 0.375f));
     }
   });
   Driver driver(game, {}, &platform.mixer());
@@ -142,7 +142,7 @@ TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
   auto answer = nlohmann::json::parse(driver.run("stoprecord"));
   EXPECT_EQ(answer["steps"], 4);
   EXPECT_DOUBLE_EQ(answer["seconds"].get<double>(), 4.0 * Driver::framesPerStep / engine::Sound::rate);
-  EXPECT_NEAR(answer["peak"].get<double>(), 0.8, 1e-4);
+  EXPECT_NEAR(answer["peak"].get<double>(), 0.75, 1e-4);
   EXPECT_EQ(answer["atFullScale"], 0);
 
   std::ifstream in(path, std::ios::binary);
@@ -162,8 +162,8 @@ TEST(Driver, RecordsWhatTheMixerGivesOutEveryStep) {
   EXPECT_EQ(u32(24), 44100u);
   EXPECT_EQ(u32(40), bytes.size() - 44);
   // The pair starts on the first recorded sample and ends 1000 frames in.
-  EXPECT_EQ(sample(0), std::lround(0.8 * 32767));
-  EXPECT_EQ(sample(999), std::lround(0.8 * 32767));
+  EXPECT_EQ(sample(0), std::lround(0.75 * 32767));
+  EXPECT_EQ(sample(999), std::lround(0.75 * 32767));
   EXPECT_EQ(sample(1000), 0);
 
   Driver deaf(game);

@@ -19,7 +19,7 @@ void FightStep(benchmark::State& state) {
   {
     drive::HeadlessPlatform platform(saves);
     brodek::Startup app(platform);
-    bench::StoryFight fight(app);
+    drive::StoryFight fight(app);
     const int stage = static_cast<int>(state.range(0));
     fight.start(stage);
     int frame = 0, fights = 1;

@@ -37,7 +37,7 @@ void StoryFrame(benchmark::State& state) {
     platform::SdlPlatform services(renderer, {.audio = false, .seed = 1});
     brodek::Startup app(services);
     app.resize({width, height}, {width, height});
-    bench::StoryFight fight(app);
+    drive::StoryFight fight(app);
     const int stage = static_cast<int>(state.range(0));
     fight.start(stage);
 

@@ -1,6 +1,7 @@
 // What the game costs to start and to change screens, and how much memory it holds, in a real window through the
 // real renderer (sound off, as in the reference scene):
-//   brodek-loads first    start to the first frame drawn; prints the process's time and peak memory, then exits
+//   brodek-loads first    start to the first frame drawn; prints the process's time and peak memory, and the
+//                         monotonic clock at that moment (tools/bench/startup.py compares it with a reference)
 //   brodek-loads fight    the first story fight, 600 frames; prints the peak memory
 //   brodek-loads all      every menu, the eight story fights, training, mastery fights 1, 8 and 15 and the three
 //                         scenes, each change timed from its request to its first frame on screen; prints each
@@ -22,6 +23,7 @@
 #include "platform/GlRenderer.hpp"
 #include "platform/Host.hpp"
 #include "platform/SdlPlatform.hpp"
+#include "platform/StartupDecoding.hpp"
 #include "screens/story/Escena.hpp"
 
 namespace {
@@ -130,6 +132,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(saves);
   setenv("BRODEK_SAVE_DIR", saves.c_str(), 1);
   {
+    // As the game does: the sounds and the main atlas decode while the window opens.
+    engine::EmbeddedAssets assets(engine::embeddedFiles());
+    platform::StartupDecoding startup(assets, {"atlases/Game.png"});
     std::string error;
     auto window = platform::Window::open("brodek-loads", {width, height, false}, error);
     if (!window) {
@@ -137,22 +142,26 @@ int main(int argc, char** argv) {
       return 1;
     }
     SDL_GL_SetSwapInterval(0);
-    engine::EmbeddedAssets assets(engine::embeddedFiles());
     platform::GlRenderer renderer(assets, brodek::Startup::stageWidth, brodek::Startup::stageHeight,
                                   brodek::Startup::stageWidth / 2, brodek::Startup::stageHeight / 2);
-    platform::SdlPlatform services(renderer, {.audio = false, .seed = 1});
+    renderer.takePicturesFrom(startup);
+    platform::SdlPlatform services(renderer, {.audio = false, .seed = 1, .startup = &startup});
     brodek::Startup app(services);
     app.resize({width, height}, {width, height});
     Session session(*window, renderer, app);
     session.frame();
     if (mode == "first") {
-      std::printf("first_frame_cpu_ms %.1f peak_mib %.1f\n", cpuMs(), peakMiB());
+      // The moment on the monotonic clock, for a caller that noted when it started the process.
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      std::printf("first_frame_cpu_ms %.1f peak_mib %.1f first_frame_at_ms %.1f\n", cpuMs(), peakMiB(),
+                  now.tv_sec * 1000.0 + now.tv_nsec / 1e6);
       std::fflush(stdout);
       std::filesystem::remove_all(saves);
       std::_Exit(0);  // the time to the first frame is what is asked; tearing down is not part of it
     }
     if (mode == "fight") {
-      bench::StoryFight fight(app);
+      drive::StoryFight fight(app);
       fight.start(0);
       for (int i = 0; i < 600; ++i) {
         fight.play(i);

@@ -7,16 +7,17 @@
 #include "core/ScreenChange.hpp"
 #include "screens/fight/InGame.hpp"
 
-namespace bench {
+namespace drive {
 
-// A story fight of the whole game, built through the root's own screen change and played by the hero's keys on a
-// fixed pattern, over whatever platform the caller hands in.
+// A fight of the whole game, built through the root's own screen change and played by the hero's keys on a fixed
+// pattern, over whatever platform the caller hands in; for benchmarks and for tests that need a round running.
 class StoryFight {
  public:
   explicit StoryFight(brodek::Startup& app) : app_(app) {}
 
-  // A later round of the given stage: no talk, straight into the count-in, then past it.
-  void start(int stageNum) {
+  // A later round of the given stage (or mastery fight) in the given mode: no talk, straight into the count-in,
+  // then past it.
+  void start(int stageNum, brodek::GameMode mode = brodek::GameMode::Story, int masteryFight = 1) {
     auto& game = app_.game();
     auto& config = app_.config();
     if (game.InGameScreen) {
@@ -27,16 +28,25 @@ class StoryFight {
       brodek::requestScreenChange(*game.escena, brodek::ScreenTarget::Menu);
       app_.step();
     }
-    config.currentGameMode = brodek::GameMode::Story;
+    config.currentGameMode = mode;
     config.stageNum = stageNum;
+    config.stageMaestriaNum = masteryFight;
     config.roundWins = 1;
     config.roundLoses = 0;
     config.showTutorial = false;
     config.heroSuperPoints = config.enemySuperPoints = 0;
     brodek::requestScreenChange(*game.mainMenu, brodek::ScreenTarget::Next);
     app_.step();
-    for (int i = 0; i < 600 && !app_.game().fightState.AI; ++i) app_.step();
+    // A talk that opens the round is tapped through, as a player would.
+    for (int i = 0; i < 1200 && !app_.game().fightState.AI; ++i) {
+      const bool talking = app_.game().InGameScreen && app_.game().InGameScreen->status().dialogueVisible;
+      if (talking && i % 20 == 0) app_.touch(0, engine::TouchPhase::Began, {384, 224});
+      if (talking && i % 20 == 1) app_.touch(0, engine::TouchPhase::Ended, {384, 224});
+      app_.step();
+    }
   }
+
+  bool running() const { return app_.game().InGameScreen && app_.game().fightState.AI; }
 
   bool over() const {
     auto& fight = app_.game().fightState;
@@ -80,4 +90,4 @@ class StoryFight {
   brodek::Startup& app_;
 };
 
-}  // namespace bench
+}  // namespace drive
