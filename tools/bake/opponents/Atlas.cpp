@@ -1,5 +1,7 @@
 #include "Atlas.hpp"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,6 +12,12 @@
 #include <stdexcept>
 
 namespace bake::opponents {
+
+std::string numbered(const std::string& prefix, int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", i);
+  return prefix + buf;
+}
 
 namespace {
 

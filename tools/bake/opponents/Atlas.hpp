@@ -24,6 +24,9 @@ struct Sprite {
   View view;
 };
 
+// Frame names number a sequence with two digits, so that its own pictures sort first and in order.
+std::string numbered(const std::string& prefix, int i);
+
 // Writes NAME.png and NAME.json into `dir`: frames trimmed to their opaque texels with a clear border of one
 // texel, equal pictures stored once, shelves no wider than 4096. Throws on a duplicate name or an oversized sheet.
 void writeAtlas(const std::filesystem::path& dir, const std::string& name, const std::vector<Sprite>& sprites);

@@ -1,22 +1,13 @@
 #include "DanKorvel.hpp"
 
+#include "Clips.hpp"
 #include "Guru.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace bake::opponents {
 
 namespace {
-
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
-
-Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
-Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
 
 GuruPose pitching() {
   GuruPose g;
@@ -63,14 +54,8 @@ GuruPose turned(GuruPose g, double spin, Pt lift, const std::string& face) {
   return g;
 }
 
-struct Clip {
-  std::string prefix;
-  std::vector<GuruPose> poses;
-  std::vector<std::vector<Box>> boxes;
-};
-
-std::vector<Clip> clips() {
-  std::vector<Clip> out;
+std::vector<Clip<GuruPose>> clips() {
+  std::vector<Clip<GuruPose>> out;
   const Box stand = body(0, 0, 45, 110), wide = body(0, 0, 55, 110);
   {
     // Stand: the pitch. One hand counts off features in the air, the other stays in his pocket.
@@ -83,7 +68,7 @@ std::vector<Clip> clips() {
       g.body.hip.y += std::abs(t) * 0.6;
       ps.push_back(g);
     }
-    out.push_back({"stand_", ps, {{stand}, {stand}, {stand}}});
+    out.push_back({"stand_", kFeet, ps, {{stand}, {stand}, {stand}}});
   }
   {
     std::vector<GuruPose> ps;
@@ -96,19 +81,20 @@ std::vector<Clip> clips() {
       g.body.nearArm = grip({10 - 6 * std::cos(t), -62}, -70, "fist");
       ps.push_back(g);
     }
-    out.push_back({"walk_", ps, {{stand}, {stand}}});
+    out.push_back({"walk_", kFeet, ps, {{stand}, {stand}}});
   }
   {
     GuruPose a = hurt(), b = hurt(), c = hurt();
     b.body.lean = -10;
     c.body.lean = -4;
     c.body.face = "shout";
-    out.push_back({"hit_", {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
+    out.push_back({"hit_", kFeet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
     GuruPose h = hurt();
     out.push_back(
         {"launch_",
+         kFeet,
          {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
           turned(h, -90, {24, -2}, "hurt"), turned(h, -100, {26, 6}, "hurt"), turned(h, -95, {26, 24}, "ko")},
          {{body(0, 0, 31, 100)},
@@ -131,7 +117,7 @@ std::vector<Clip> clips() {
     tuck.body.farLeg = {{16, -32}, 20};
     top = tuck;
     top.body.face = "smug";
-    out.push_back({"jump_", {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
+    out.push_back({"jump_", kFeet, {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
   }
   {
     GuruPose l = turned(hurt(), -90, {16, 40}, "ko"), b = turned(hurt(), -84, {16, 34}, "hurt");
@@ -143,13 +129,13 @@ std::vector<Clip> clips() {
       q->body.farLeg = {{3, -6}, 20};
     }
     GuruPose up = turned(pitching(), -50, {12, 20}, "hurt"), kneel = turned(pitching(), -20, {4, 6}, "shout");
-    out.push_back({"suelo_", {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
+    out.push_back({"suelo_", kFeet, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostia: quick jabs with the phone, head height.
     auto jab = [&](Pt hand, std::vector<Pt> smear) {
       GuruPose g = guard();
-      g.body.nearArm = {hand, 0, "pistol"};
+      g.body.nearArm = grip(hand, 0, "pistol");
       g.body.smear = std::move(smear);
       return g;
     };
@@ -160,6 +146,7 @@ std::vector<Clip> clips() {
         jab({24, -86}, {})};
     for (auto& g : ps) g.body.lean = g.body.nearArm.wrist.x > 40 ? 16 : 6;
     out.push_back({"hostia_",
+                   kFeet,
                    ps,
                    {{},
                     {wide},
@@ -187,6 +174,7 @@ std::vector<Clip> clips() {
     }
     const Box b = body(0, 0, 45, 90);
     out.push_back({"air_hostia_",
+                   kFeet,
                    ps,
                    {{}, {b}, {b}, {b, attack(50, -30, 25, 30)}, {b}, {}, {}, {}, {b, attack(50, -30, 25, 30)}, {b}}});
   }
@@ -197,7 +185,7 @@ std::vector<Clip> clips() {
                         {28, -136}, {24, -130}, {20, -110}, {16, -96}};
     for (int i = 0; i < 9; ++i) {
       GuruPose g = guard();
-      g.body.nearArm = {fists[i], 80, "fist"};
+      g.body.nearArm = grip(fists[i], 80, "fist");
       g.body.hip = {0, i >= 3 && i <= 6 ? -62.0 : -50.0};
       g.body.lean = i < 3 ? 20 : 0;
       if (i >= 3 && i <= 6) g.body.nearLeg = {{-4, -12}, -20}, g.body.farLeg = {{8, -16}, -10};
@@ -206,6 +194,7 @@ std::vector<Clip> clips() {
       ps.push_back(g);
     }
     out.push_back({"uppercut_",
+                   kFeet,
                    ps,
                    {{stand},
                     {stand},
@@ -231,6 +220,7 @@ std::vector<Clip> clips() {
     }
     out.push_back(
         {"movil_",
+         kFeet,
          ps,
          {{}, {stand}, {}, {}, {}, {}, {stand, attack(50, -30, 130, 130)}, {stand, attack(50, -30, 130, 130)}}});
   }
@@ -251,6 +241,7 @@ std::vector<Clip> clips() {
       ps.push_back(g);
     }
     out.push_back({"super_",
+                   kFeet,
                    ps,
                    {{body(0, 0, 60, 100)},
                     {body(0, 0, 60, 100)},
@@ -274,24 +265,22 @@ std::vector<Clip> clips() {
     c.body.farArm = grip({22, -56}, 40, "fist");
     GuruPose c2 = c;
     c2.body.hip.y += 1;
-    out.push_back({"crouch_", {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
+    out.push_back({"crouch_", kFeet, {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
     GuruPose g = c;
     g.body.face = "hurt";
     g.body.nearArm = grip({14, -66}, 90, "fist");
-    out.push_back({"crouchblock_", {g}, {{body(0, 0, 38, 60)}}});
+    out.push_back({"crouchblock_", kFeet, {g}, {{body(0, 0, 38, 60)}}});
     GuruPose b = guard();
     b.body.face = "hurt";
     b.body.lean = -6;
     b.body.nearArm = grip({14, -108}, 90, "fist");
     b.body.farArm = grip({18, -100}, 90, "fist");
-    out.push_back({"block_", {b}, {{stand}}});
+    out.push_back({"block_", kFeet, {b}, {{stand}}});
   }
   return out;
 }
 
-std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
-  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
-  Figure f(*c);
+void portrait(Figure& f, bool beaten) {
   Pen shoulders;
   shoulders.move(14, 128).cubic(14, 106, 34, 96, 64, 96).cubic(94, 96, 114, 106, 114, 128).close();
   f.part(shoulders, "shirt", 5);
@@ -309,38 +298,20 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
     f.flat(tube({{101, 64}, {106, 72}, {103, 76}, {110, 82}}, {0.6, 0.6}), "ink");
   }
   f.part(ellipse(102, 92, 7, 6), "skin", 2);
-  f.paint(k);
-  return c;
 }
 
 }  // namespace
 
 std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes) {
   std::vector<Sprite> out;
-  const Pt feet{360, 310};
-  for (const auto& clip : clips())
-    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
-      auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
-      Figure f(*c);
-      drawGuru(f, k, clip.poses[i], feet);
-      f.paint(k);
-      const std::string name = numbered(clip.prefix, int(i));
-      if (i < clip.boxes.size())
-        for (auto b : clip.boxes[i])
-          boxes[name].push_back({feet.x + b.x - b.w / 2, feet.y + b.y - b.h, b.w, b.h, b.attack});
-      out.push_back({name, c, {feet.x - 100, feet.y - 170, 240, 190}});
-    }
-  out.push_back({"cara_ok", portrait(k, false)});
-  out.push_back({"cara_ko", portrait(k, true)});
-  for (int lang = 0; lang < 2; ++lang) {
-    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
-    Figure f(*c);
-    f.part(star(54, 40, 40, 26, 14), "burst", 3);
-    drawGuruHead(f, "shout", {52, 72}, -10, 1.6);
-    f.paint(k);
-    lettering(*c, k, lang == 0 ? "¡LANZAMIENTO!" : "LAUNCH!", 122, 44, lang == 0 ? 12 : 17, -8);
-    out.push_back({numbered("super_face_", lang), c});
-  }
+  drawClips(out, boxes, clips(), k, {-100, -170, 240, 190},
+            [&](Figure& f, const GuruPose& p, Pt o) { drawGuru(f, k, p, o); });
+  SuperFace super;
+  super.head = [](Figure& f) { drawGuruHead(f, "shout", {52, 72}, -10, 1.6); };
+  super.words = {"¡LANZAMIENTO!", "LAUNCH!"};
+  super.size = {12, 17};
+  super.x = 122;
+  addFaces(out, k, portrait, super);
   return out;
 }
 

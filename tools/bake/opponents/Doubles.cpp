@@ -1,22 +1,13 @@
 #include "Doubles.hpp"
 
 #include "Brawler.hpp"
+#include "Clips.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace bake::opponents {
 
 namespace {
-
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
-
-Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
-Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
 
 BrawlerPose stance() {
   BrawlerPose b;
@@ -64,15 +55,8 @@ BrawlerPose slap(double reach, double height, bool near, std::vector<Pt> smear) 
   return b;
 }
 
-struct Clip {
-  std::string prefix;
-  Pt feet;
-  std::vector<BrawlerPose> poses;
-  std::vector<std::vector<Box>> boxes;
-};
-
 // What both doubles share: standing, walking, guarding, hurt, launched, down and jumping.
-void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCount, Pt lying, Pt walking,
+void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCount, int jumpCount, Pt lying, Pt walking,
             bool chrome) {
   const Pt feet{360, 310};
   {
@@ -185,9 +169,7 @@ void common(std::vector<Clip>& out, const Box& stand, int standCount, int jumpCo
   }
 }
 
-std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten, Double kind) {
-  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
-  Figure f(*c);
+void portrait(Figure& f, bool beaten, Double kind) {
   Pen shoulders;
   shoulders.move(8, 128).cubic(8, 102, 28, 90, 64, 90).cubic(100, 90, 120, 102, 120, 128).close();
   f.part(shoulders, "shirt", 6);
@@ -205,45 +187,25 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten, Double kind) {
     for (int t = -1; t <= 1; ++t)
       f.part(tube({{104, 96}, {108 + t * 6.0, 72}, {112 + t * 8.0, 60}}, {3, 1.6, 0.4}), "tie", 1);
   }
-  f.paint(k);
-  return c;
 }
 
-std::vector<Sprite> render(const std::vector<Clip>& clips, const Materials& k, Boxes& boxes, Double kind) {
+std::vector<Sprite> render(const std::vector<Clip<BrawlerPose>>& clips, const Materials& k, Boxes& boxes, Double kind,
+                           const std::array<std::string, 2>& words) {
   std::vector<Sprite> out;
-  for (const auto& clip : clips)
-    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
-      auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
-      Figure f(*c);
-      drawBrawler(f, k, clip.poses[i], clip.feet, kind);
-      f.paint(k);
-      const std::string name = numbered(clip.prefix, int(i));
-      if (i < clip.boxes.size())
-        for (auto b : clip.boxes[i])
-          boxes[name].push_back({clip.feet.x + b.x - b.w / 2, clip.feet.y + b.y - b.h, b.w, b.h, b.attack});
-      out.push_back({name, c, {clip.feet.x - 110, clip.feet.y - 180, 260, 200}});
-    }
-  out.push_back({"cara_ok", portrait(k, false, kind)});
-  out.push_back({"cara_ko", portrait(k, true, kind)});
+  drawClips(out, boxes, clips, k, {-110, -180, 260, 200},
+            [&](Figure& f, const BrawlerPose& p, Pt o) { drawBrawler(f, k, p, o, kind); });
+  SuperFace super;
+  super.head = [kind](Figure& f) { drawBrawlerHead(f, "shout", {50, 76}, -10, 1.5, kind); };
+  super.words = words;
+  addFaces(
+      out, k, [kind](Figure& f, bool beaten) { portrait(f, beaten, kind); }, super);
   return out;
-}
-
-void superFaces(std::vector<Sprite>& out, const Materials& k, Double kind, const char* es, const char* en) {
-  for (int lang = 0; lang < 2; ++lang) {
-    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
-    Figure f(*c);
-    f.part(star(54, 40, 40, 26, 14), "burst", 3);
-    drawBrawlerHead(f, "shout", {50, 76}, -10, 1.5, kind);
-    f.paint(k);
-    lettering(*c, k, lang == 0 ? es : en, 124, 44, 15, -8);
-    out.push_back({numbered("super_face_", lang), c});
-  }
 }
 
 }  // namespace
 
 std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
-  std::vector<Clip> clips;
+  std::vector<Clip<BrawlerPose>> clips;
   const Box stand = body(0, 0, 60, 110);
   common(clips, stand, 6, 4, {360, 310}, {360, 310}, true);
   const Box slapBox = attack(50, -60, 70, 60);
@@ -282,7 +244,7 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
     for (int i = 0; i < 6; ++i) {
       BrawlerPose b = stance();
       b.body.face = "shout";
-      b.body.nearArm = {fist[i], 80, "fist"};
+      b.body.nearArm = grip(fist[i], 80, "fist");
       b.body.hip = {0, i < 2 ? -30.0 : -40.0};
       if (i >= 2) b.body.nearLeg = {{-6, -8}, -30}, b.body.farLeg = {{8, -12}, -20};
       b.thrust = i >= 1 ? 1 : 0;
@@ -352,13 +314,11 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
                       {},
                       {body(0, 0, 45, 90), attack(30, -30, 100, 90)}}});
   }
-  auto out = render(clips, k, boxes, Double::Chrome);
-  superFaces(out, k, Double::Chrome, "¡COPIA!", "COPY!");
-  return out;
+  return render(clips, k, boxes, Double::Chrome, {"¡COPIA!", "COPY!"});
 }
 
 std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
-  std::vector<Clip> clips;
+  std::vector<Clip<BrawlerPose>> clips;
   const Box stand = body(0, 0, 42, 110);
   common(clips, stand, 6, 8, {360, 305}, {360, 314}, false);
   {
@@ -368,8 +328,8 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
       BrawlerPose b = stance();
       b.body.face = i == 4 || i == 9 ? "shout" : "smug";
       const bool strike = i == 3 || i == 4 || i == 8 || i == 9;
-      b.body.nearArm = strike ? Arm{{40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, "open"}
-                              : Arm{{20, -80}, 70, "open"};
+      b.body.nearArm = strike ? grip({40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, "open")
+                              : grip({20, -80}, 70, "open");
       b.body.lean = strike ? 12 : 0;
       ps.push_back(b);
     }
@@ -454,9 +414,7 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
                       {attack(0, 0, 300, 350)},
                       {body(0, 0, 45, 100)}}});
   }
-  auto out = render(clips, k, boxes, Double::Shadow);
-  superFaces(out, k, Double::Shadow, "¡ORGULLO!", "PRIDE!");
-  return out;
+  return render(clips, k, boxes, Double::Shadow, {"¡ORGULLO!", "PRIDE!"});
 }
 
 }  // namespace bake::opponents

@@ -2,22 +2,16 @@
 // its own size as his clips are, and his portraits.
 #include "Kranzer.hpp"
 
+#include "Clips.hpp"
 #include "General.hpp"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 namespace bake::opponents {
 
 namespace {
-
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
 
 // Key poses. Coordinates from the feet, y up negative, facing right; ankles 4 above the ground.
 Pose standing() {
@@ -32,21 +26,10 @@ Pose standing() {
   return p;
 }
 
-// A clip: its prefix, its canvas, where the fighter's origin stands on it, and one pose per picture.
-struct Clip {
-  std::string prefix;
-  int w, h;
-  Pt origin;
-  std::vector<Pose> poses;
-  std::vector<std::vector<Box>> boxes;  // per picture, in fighter space
-};
-
 // Placement by size: centre x or right x, and bottom y (the fighter's origin lies at the feet).
 Pt centred(int w, int h, double x, double bottom) { return {w / 2.0 - x, h - bottom}; }
 [[maybe_unused]] Pt righted(int w, int h, double x, double bottom) { return {w - x, h - bottom}; }
 
-Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
-Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
 const Box standBody = body(0, 0, 38, 100);
 
 Pose crouched() {
@@ -102,11 +85,11 @@ Pose lying() {
   return p;
 }
 
-std::vector<Clip> clips() {
-  std::vector<Clip> out;
+std::vector<Clip<Pose>> clips() {
+  std::vector<Clip<Pose>> out;
   auto add = [&](const std::string& prefix, int w, int h, Pt origin, std::vector<Pose> poses,
                  std::vector<std::vector<Box>> boxes = {}) {
-    out.push_back({prefix, w, h, origin, std::move(poses), std::move(boxes)});
+    out.push_back({prefix, origin, std::move(poses), std::move(boxes), w, h});
   };
   // Stand: a slow, puffed-up breath; picture 2 holds the chest out, picture 4 taps the baton.
   {
@@ -348,9 +331,7 @@ std::vector<Clip> clips() {
 }
 
 // Head and shoulders at twice the size, for the dialogues and the training menu.
-std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
-  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
-  Figure f(*c);
+void portrait(Figure& f, bool beaten) {
   // Shoulders: the coat, the sash and a chest of medals he awarded himself.
   Pen chest;
   chest.move(8, 128).cubic(6, 104, 20, 86, 50, 84).line(84, 84).cubic(110, 88, 122, 104, 122, 128).close();
@@ -367,19 +348,6 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   if (beaten)
     for (auto [x, y, r] : std::initializer_list<std::array<double, 3>>{{20, 30, 7}, {30, 16, 5}, {100, 24, 6}})
       f.part(ellipse(x, y, r, r), "puff", 1.5);
-  f.paint(k);
-  return c;
-}
-
-// The HUD's super face: a shouting close-up on a burst, with the word of his Super.
-std::shared_ptr<Canvas> superFace(const Materials& k, const std::string& word) {
-  auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
-  Figure f(*c);
-  f.part(star(60, 40, 40, 26, 14), "burst", 3);
-  drawGeneralHead(f, "shout", {54, 76}, -10, 1.5, -10);
-  f.paint(k);
-  lettering(*c, k, word, 128, 44, 19, -8);
-  return c;
 }
 
 }  // namespace
@@ -420,23 +388,14 @@ void lettering(Canvas& c, const Materials& k, const std::string& text, double x,
 
 std::vector<Sprite> kranzerFrames(const Materials& k, Boxes& boxes) {
   std::vector<Sprite> out;
-  for (const auto& clip : clips()) {
-    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
-      auto c = std::make_shared<Canvas>(clip.w, clip.h, 0, 0, true);
-      Figure f(*c);
-      drawGeneral(f, k, clip.poses[i], clip.origin);
-      f.paint(k);
-      const std::string name = numbered(clip.prefix, int(i));
-      if (i < clip.boxes.size())
-        for (auto b : clip.boxes[i])
-          boxes[name].push_back({clip.origin.x + b.x - b.w / 2, clip.origin.y + b.y - b.h, b.w, b.h, b.attack});
-      out.push_back({name, c});
-    }
-  }
-  out.push_back({"cara_ok", portrait(k, false)});
-  out.push_back({"cara_ko", portrait(k, true)});
-  out.push_back({"super_face_00", superFace(k, "¡FUEGO!")});
-  out.push_back({"super_face_01", superFace(k, "FIRE!")});
+  drawClips(out, boxes, clips(), k, {}, [&](Figure& f, const Pose& p, Pt o) { drawGeneral(f, k, p, o); });
+  SuperFace super;
+  super.burstX = 60;
+  super.head = [](Figure& f) { drawGeneralHead(f, "shout", {54, 76}, -10, 1.5, -10); };
+  super.words = {"¡FUEGO!", "FIRE!"};
+  super.size = {19, 19};
+  super.x = 128;
+  addFaces(out, k, portrait, super);
   return out;
 }
 

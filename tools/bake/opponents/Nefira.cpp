@@ -1,22 +1,13 @@
 #include "Nefira.hpp"
 
+#include "Clips.hpp"
 #include "Queen.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace bake::opponents {
 
 namespace {
-
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
-
-Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
-Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
 
 QueenPose haughty() {
   QueenPose q;
@@ -63,17 +54,10 @@ QueenPose turned(QueenPose q, double spin, Pt lift, const std::string& face) {
   return q;
 }
 
-struct Clip {
-  std::string prefix;
-  Pt feet;
-  std::vector<QueenPose> poses;
-  std::vector<std::vector<Box>> boxes;
-};
-
-std::vector<Clip> clips() {
+std::vector<Clip<QueenPose>> clips() {
   const Pt feet{360, 310}, lying{360, 300}, walking{360, 305};
   const Box stand = body(0, 0, 40, 100), wide = body(0, 0, 55, 110);
-  std::vector<Clip> out;
+  std::vector<Clip<QueenPose>> out;
   {
     std::vector<QueenPose> ps;
     // Six pictures, since a landing enters the stand at its frame 5: she tilts the mirror to catch her good side.
@@ -214,7 +198,7 @@ std::vector<Clip> clips() {
       QueenPose q = fierce();
       q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
       q.body.hip.y = -49 - (i > 1 && i < 6 ? 4 : 0);
-      q.body.nearArm = {path[i], 40.0 + i * 8, "mirror"};
+      q.body.nearArm = grip(path[i], 40.0 + i * 8, "mirror");
       if (i == 1) q.body.smear = {{4, -40}, {18, -44}, {30, -56}};
       if (i == 4) q.body.smear = {{34, -56}, {34, -74}, {28, -92}};
       ps.push_back(q);
@@ -305,9 +289,7 @@ std::vector<Clip> clips() {
   return out;
 }
 
-std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
-  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
-  Figure f(*c);
+void portrait(Figure& f, bool beaten) {
   Pen shoulders;
   shoulders.move(16, 128).cubic(16, 108, 36, 98, 64, 98).cubic(92, 98, 112, 108, 112, 128).close();
   f.part(shoulders, "skin", 5);
@@ -319,37 +301,18 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   f.part(ellipse(106, 76, 9, 7.5), "glass", 2);
   f.part(tube({{104, 88}, {100, 110}}, {2.4, 2}), "gold", 1);
   if (beaten) f.flat(tube({{100, 70}, {106, 76}, {103, 80}, {110, 84}}, {0.6, 0.6}), "ink");
-  f.paint(k);
-  return c;
 }
 
 }  // namespace
 
 std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes) {
   std::vector<Sprite> out;
-  for (const auto& clip : clips())
-    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
-      auto c = std::make_shared<Canvas>(720, 340, 0, 0, true);
-      Figure f(*c);
-      drawQueen(f, k, clip.poses[i], clip.feet);
-      f.paint(k);
-      const std::string name = numbered(clip.prefix, int(i));
-      if (i < clip.boxes.size())
-        for (auto b : clip.boxes[i])
-          boxes[name].push_back({clip.feet.x + b.x - b.w / 2, clip.feet.y + b.y - b.h, b.w, b.h, b.attack});
-      out.push_back({name, c, {clip.feet.x - 100, clip.feet.y - 160, 230, 180}});
-    }
-  out.push_back({"cara_ok", portrait(k, false)});
-  out.push_back({"cara_ko", portrait(k, true)});
-  for (int lang = 0; lang < 2; ++lang) {
-    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
-    Figure f(*c);
-    f.part(star(54, 40, 40, 26, 14), "burst", 3);
-    drawQueenHead(f, "shout", {50, 70}, -10, 1.6);
-    f.paint(k);
-    lettering(*c, k, lang == 0 ? "¡SEGUIDME!" : "FOLLOW ME!", 124, 44, 15, -8);
-    out.push_back({numbered("super_face_", lang), c});
-  }
+  drawClips(out, boxes, clips(), k, {-100, -160, 230, 180},
+            [&](Figure& f, const QueenPose& p, Pt o) { drawQueen(f, k, p, o); });
+  SuperFace super;
+  super.head = [](Figure& f) { drawQueenHead(f, "shout", {50, 70}, -10, 1.6); };
+  super.words = {"¡SEGUIDME!", "FOLLOW ME!"};
+  addFaces(out, k, portrait, super);
   return out;
 }
 

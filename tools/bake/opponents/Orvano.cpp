@@ -1,22 +1,13 @@
 #include "Orvano.hpp"
 
+#include "Clips.hpp"
 #include "Showman.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace bake::opponents {
 
 namespace {
-
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
-
-Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
-Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
 
 ShowmanPose standing() {
   ShowmanPose s;
@@ -51,19 +42,15 @@ ShowmanPose turned(ShowmanPose s, double spin, Pt lift, const std::string& face)
   return s;
 }
 
-struct Clip {
-  std::string prefix;
-  int w, h;
-  Pt origin;
-  std::vector<ShowmanPose> poses;
-  std::vector<std::vector<Box>> boxes;
-};
-
 // Placement by size: the canvas centred on dx with its bottom at dy.
 Pt at(int w, int h, double dx, double dy) { return {w / 2.0 - dx, h - dy}; }
 
-std::vector<Clip> clips() {
-  std::vector<Clip> out;
+std::vector<Clip<ShowmanPose>> clips() {
+  std::vector<Clip<ShowmanPose>> out;
+  auto add = [&](const std::string& prefix, int w, int h, Pt origin, std::vector<ShowmanPose> poses,
+                 std::vector<std::vector<Box>> boxes) {
+    out.push_back({prefix, origin, std::move(poses), std::move(boxes), w, h});
+  };
   const Box stand = body(0, 0, 48, 107);
   {
     // Stand: arms open to the crowd, a slow bow of the pompadour.
@@ -77,7 +64,7 @@ std::vector<Clip> clips() {
       s.body.head = t * 4;
       ps.push_back(s);
     }
-    out.push_back({"orvano-stand_", 150, 170, at(150, 170, -5, 3), ps, {{stand}, {stand}, {stand}}});
+    add("orvano-stand_", 150, 170, at(150, 170, -5, 3), ps, {{stand}, {stand}, {stand}});
   }
   {
     std::vector<ShowmanPose> ps;
@@ -89,31 +76,27 @@ std::vector<Clip> clips() {
       s.body.farLeg = {{-14 * std::cos(t), -4 - std::max(0.0, -std::sin(t)) * 8}, 0};
       ps.push_back(s);
     }
-    out.push_back({"orvano-walk_", 150, 170, {150 - 41.0, 170 - 2.0}, ps, {{stand}, {stand}}});
+    add("orvano-walk_", 150, 170, {150 - 41.0, 170 - 2.0}, ps, {{stand}, {stand}});
   }
   {
     ShowmanPose a = hurt(), b = hurt(), c = hurt();
     b.body.lean = -10;
     c.body.lean = -4;
     c.body.face = "shout";
-    out.push_back({"orvano-hit_", 150, 190, at(150, 190, -7, 26), {a, b, c}, {{}, {stand}}});
+    add("orvano-hit_", 150, 190, at(150, 190, -7, 26), {a, b, c}, {{}, {stand}});
   }
   {
     ShowmanPose h = hurt();
-    out.push_back(
-        {"orvano-launch_",
-         190,
-         190,
-         at(190, 190, -7, 23),
-         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
-          turned(h, -90, {22, -2}, "hurt"), turned(h, -100, {24, 6}, "hurt"), turned(h, -95, {24, 22}, "ko")},
-         {{body(0, 0, 31, 100)},
-          {body(0, 0, 40, 100)},
-          {body(0, 0, 50, 90)},
-          {body(0, 0, 50, 90)},
-          {body(0, -10, 70, 80)},
-          {body(0, -20, 100, 60)},
-          {body(0, 0, 100, 60)}}});
+    add("orvano-launch_", 190, 190, at(190, 190, -7, 23),
+        {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
+         turned(h, -90, {22, -2}, "hurt"), turned(h, -100, {24, 6}, "hurt"), turned(h, -95, {24, 22}, "ko")},
+        {{body(0, 0, 31, 100)},
+         {body(0, 0, 40, 100)},
+         {body(0, 0, 50, 90)},
+         {body(0, 0, 50, 90)},
+         {body(0, -10, 70, 80)},
+         {body(0, -20, 100, 60)},
+         {body(0, 0, 100, 60)}});
   }
   {
     ShowmanPose c = standing(), up = standing(), tuck = standing(), top = standing();
@@ -129,12 +112,8 @@ std::vector<Clip> clips() {
     tuck.body.face = "shout";
     top = tuck;
     top.body.nearArm = grip({22, -100}, 60, "fist");
-    out.push_back({"orvano-jump_",
-                   150,
-                   200,
-                   at(150, 200, 30, 40),
-                   {c, up, tuck, top},
-                   {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
+    add("orvano-jump_", 150, 200, at(150, 200, 30, 40), {c, up, tuck, top},
+        {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}});
   }
   {
     ShowmanPose l = turned(hurt(), -90, {16, 36}, "ko"), b = turned(hurt(), -84, {16, 30}, "hurt");
@@ -147,7 +126,7 @@ std::vector<Clip> clips() {
     }
     ShowmanPose up = turned(standing(), -50, {12, 18}, "hurt"), kneel = turned(standing(), -20, {4, 6}, "shout");
     up.doveOnShoulder = kneel.doveOnShoulder = false;
-    out.push_back({"orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
+    add("orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}});
   }
   {
     // Hostia: the hammer of heaven. Both fists up behind the pompadour, over the top in an arc, down in front.
@@ -155,7 +134,7 @@ std::vector<Clip> clips() {
       ShowmanPose s = standing();
       s.body.face = "shout";
       s.body.lean = lean;
-      s.body.nearArm = {fist, 90, "fist"};
+      s.body.nearArm = grip(fist, 90, "fist");
       s.body.farArm = grip({fist.x - 4, fist.y + 4}, 90, "fist");
       s.body.smear = std::move(smear);
       s.body.nearLeg = {{-16, -4}, 0};
@@ -178,18 +157,14 @@ std::vector<Clip> clips() {
     ps[5].body.farLeg = {{28, -4}, 0};
     ps[6].body.farLeg = {{30, -4}, 0};
     const int w = 260, h = 230;
-    out.push_back({"orvano-hostia_",
-                   w,
-                   h,
-                   at(w, h, 38, 30),
-                   ps,
-                   {{stand},
-                    {stand},
-                    {stand},
-                    {body(0, 0, 68, 117), attack(-10, -120, 40, 40)},
-                    {body(0, 0, 68, 117), attack(50, -120, 70, 60)},
-                    {body(20, -10, 68, 90), attack(90, -20, 80, 70)},
-                    {body(15, -20, 68, 80), attack(117, 2, 50, 50)}}});
+    add("orvano-hostia_", w, h, at(w, h, 38, 30), ps,
+        {{stand},
+         {stand},
+         {stand},
+         {body(0, 0, 68, 117), attack(-10, -120, 40, 40)},
+         {body(0, 0, 68, 117), attack(50, -120, 70, 60)},
+         {body(20, -10, 68, 90), attack(90, -20, 80, 70)},
+         {body(15, -20, 68, 80), attack(117, 2, 50, 50)}});
     // HostiaBaja: a low charging uppercut, placed by the Hostia canvas.
     std::vector<ShowmanPose> low;
     const Pt fists[] = {{10, -40},  {20, -30},  {30, -24}, {50, -20}, {78, -30},
@@ -199,7 +174,7 @@ std::vector<Clip> clips() {
       s.body.face = "shout";
       s.body.hip = {i >= 4 && i <= 6 ? 30.0 + (i - 4) * 8 : 0.0, i < 4 ? -38.0 : -46.0};
       s.body.lean = i < 5 ? 24 : 8;
-      s.body.nearArm = {fists[i], 70, "fist"};
+      s.body.nearArm = grip(fists[i], 70, "fist");
       s.body.farArm = grip({s.body.hip.x - 10, -60}, -40, "fist");
       s.body.nearLeg = {{s.body.hip.x - 18, -4}, 0};
       s.body.farLeg = {{s.body.hip.x + 16, -4}, 0};
@@ -207,18 +182,14 @@ std::vector<Clip> clips() {
       if (i == 5) s.body.smear = {{78, -24}, {100, -36}, {114, -60}};
       low.push_back(s);
     }
-    out.push_back({"hostiabaja_",
-                   w,
-                   h,
-                   {w / 2.0 - 38, h - 33.0},
-                   low,
-                   {{},
-                    {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
-                    {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
-                    {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
-                    {body(20, 0, 48, 107), attack(70, -10, 40, 40)},
-                    {body(20, 0, 48, 107), attack(110, -40, 70, 60)},
-                    {body(35, 0, 58, 102)}}});
+    add("hostiabaja_", w, h, {w / 2.0 - 38, h - 33.0}, low,
+        {{},
+         {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
+         {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
+         {body(0, 0, 53, 107), attack(0, -40, 20, 20)},
+         {body(20, 0, 48, 107), attack(70, -10, 40, 40)},
+         {body(20, 0, 48, 107), attack(110, -40, 70, 60)},
+         {body(35, 0, 58, 102)}});
   }
   {
     // Lanzar: the dove, taken from the shoulder and thrown like a sermon.
@@ -230,12 +201,8 @@ std::vector<Clip> clips() {
     b.doveOnShoulder = false;
     c.body.nearArm = grip({36, -74}, 0, "open");
     c.doveOnShoulder = false;
-    out.push_back({"orvano-lanzar_",
-                   170,
-                   190,
-                   at(170, 190, 32, 33),
-                   {a, b, c},
-                   {{}, {stand, attack(42, -60, 25, 30)}, {stand, attack(42, -60, 45, 30)}}});
+    add("orvano-lanzar_", 170, 190, at(170, 190, 32, 33), {a, b, c},
+        {{}, {stand, attack(42, -60, 25, 30)}, {stand, attack(42, -60, 45, 30)}});
   }
   {
     // Super: the miracle. The cape spreads, light gathers in his hands, a wave of sequins rolls along the floor.
@@ -257,17 +224,13 @@ std::vector<Clip> clips() {
       ps.push_back(s);
     }
     const int w = 560, h = 180;
-    out.push_back({"orvano-super_",
-                   w,
-                   h,
-                   {46, h - 4.0},
-                   ps,
-                   {{body(0, 0, 60, 100)},
-                    {body(0, 0, 60, 100)},
-                    {},
-                    {attack(100, -27, 170, 55)},
-                    {},
-                    {attack(200, -27, 370, 55)}}});
+    add("orvano-super_", w, h, {46, h - 4.0}, ps,
+        {{body(0, 0, 60, 100)},
+         {body(0, 0, 60, 100)},
+         {},
+         {attack(100, -27, 170, 55)},
+         {},
+         {attack(200, -27, 370, 55)}});
   }
   {
     ShowmanPose c = standing();
@@ -280,25 +243,22 @@ std::vector<Clip> clips() {
     c.body.farArm = grip({22, -50}, 40, "fist");
     ShowmanPose c2 = c;
     c2.body.hip.y += 1;
-    out.push_back(
-        {"orvano-crouch_", 150, 170, at(150, 170, -7, 26), {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}}});
+    add("orvano-crouch_", 150, 170, at(150, 170, -7, 26), {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}});
     ShowmanPose g = c;
     g.body.face = "hurt";
     g.body.nearArm = grip({14, -60}, 90, "fist");
     g.body.farArm = grip({18, -66}, 90, "fist");
-    out.push_back({"orvano-crouchblock_", 150, 170, at(150, 170, -7, 26), {g}, {{body(0, 0, 38, 60)}}});
+    add("orvano-crouchblock_", 150, 170, at(150, 170, -7, 26), {g}, {{body(0, 0, 38, 60)}});
     ShowmanPose b = standing();
     b.body.face = "hurt";
     b.body.nearArm = grip({16, -100}, 90, "fist");
     b.body.farArm = grip({20, -92}, 90, "fist");
-    out.push_back({"orvano-block_", 150, 170, at(150, 170, 0, 3), {b}, {{stand}}});
+    add("orvano-block_", 150, 170, at(150, 170, 0, 3), {b}, {{stand}});
   }
   return out;
 }
 
-std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
-  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
-  Figure f(*c);
+void portrait(Figure& f, bool beaten) {
   Pen shoulders;
   shoulders.move(4, 128).cubic(4, 100, 24, 88, 64, 88).cubic(104, 88, 124, 100, 124, 128).close();
   f.part(shoulders, "suit", 6);
@@ -317,37 +277,18 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
     b.move(-6, 0).quad(-4, -5, 1, -5).quad(4, -8, 7, -5).quad(8, -2, 6, 0).quad(0, 3, -6, 0).close();
     f.part(moved(b, 70, 22, 2, 2), "dove", 2);
   }
-  f.paint(k);
-  return c;
 }
 
 }  // namespace
 
 std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes) {
   std::vector<Sprite> out;
-  for (const auto& clip : clips())
-    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
-      auto c = std::make_shared<Canvas>(clip.w, clip.h, 0, 0, true);
-      Figure f(*c);
-      drawShowman(f, k, clip.poses[i], clip.origin);
-      f.paint(k);
-      const std::string name = numbered(clip.prefix, int(i));
-      if (i < clip.boxes.size())
-        for (auto b : clip.boxes[i])
-          boxes[name].push_back({clip.origin.x + b.x - b.w / 2, clip.origin.y + b.y - b.h, b.w, b.h, b.attack});
-      out.push_back({name, c});
-    }
-  out.push_back({"cara_ok", portrait(k, false)});
-  out.push_back({"cara_ko", portrait(k, true)});
-  for (int lang = 0; lang < 2; ++lang) {
-    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
-    Figure f(*c);
-    f.part(star(54, 40, 40, 26, 14), "burst", 3);
-    drawShowmanHead(f, "shout", {50, 72}, -10, 1.6);
-    f.paint(k);
-    lettering(*c, k, lang == 0 ? "¡MILAGRO!" : "MIRACLE!", 124, 44, 16, -8);
-    out.push_back({numbered("super_face_", lang), c});
-  }
+  drawClips(out, boxes, clips(), k, {}, [&](Figure& f, const ShowmanPose& p, Pt o) { drawShowman(f, k, p, o); });
+  SuperFace super;
+  super.head = [](Figure& f) { drawShowmanHead(f, "shout", {50, 72}, -10, 1.6); };
+  super.words = {"¡MILAGRO!", "MIRACLE!"};
+  super.size = {16, 16};
+  addFaces(out, k, portrait, super);
   return out;
 }
 

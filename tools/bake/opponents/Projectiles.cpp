@@ -13,12 +13,6 @@ using namespace stages;
 
 namespace {
 
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
-
 std::shared_ptr<Canvas> canvas(int w, int h) { return std::make_shared<Canvas>(w, h, 0, 0, true); }
 
 }  // namespace

@@ -1,25 +1,13 @@
 #include "Tarvil.hpp"
 
+#include "Clips.hpp"
 #include "Hermit.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace bake::opponents {
 
 namespace {
-
-constexpr int canvasW = 720, canvasH = 340;
-constexpr Pt feet{360, 310};
-
-std::string numbered(const std::string& prefix, int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return prefix + buf;
-}
-
-Box body(double x, double y, double w, double h) { return {x, y, w, h, false}; }
-Box attack(double x, double y, double w, double h) { return {x, y, w, h, true}; }
 
 HermitPose calm() {
   HermitPose h;
@@ -69,14 +57,8 @@ HermitPose turned(HermitPose h, double spin, Pt lift, const std::string& face) {
   return h;
 }
 
-struct Clip {
-  std::string prefix;
-  std::vector<HermitPose> poses;
-  std::vector<std::vector<Box>> boxes;
-};
-
-std::vector<Clip> clips() {
-  std::vector<Clip> out;
+std::vector<Clip<HermitPose>> clips() {
+  std::vector<Clip<HermitPose>> out;
   const Box stand = body(0, 0, 31, 100), big = body(0, 0, 48, 107);
   {
     // Calm: the breath of a man who has waited sixty years for the kettle.
@@ -89,7 +71,7 @@ std::vector<Clip> clips() {
       h.beardSwing = -4 * t;
       ps.push_back(h);
     }
-    out.push_back({"tarvil_stand_", ps, {{stand}, {stand}, {stand}}});
+    out.push_back({"tarvil_stand_", kFeet, ps, {{stand}, {stand}, {stand}}});
   }
   {
     HermitPose a = hurt(), b = hurt(), c = hurt();
@@ -97,13 +79,14 @@ std::vector<Clip> clips() {
     b.body.head = -10;
     c.body.lean = -6;
     c.body.face = "shout";
-    out.push_back({"tarvil_hit_", {a, b, c}, {{}, {big}}});
+    out.push_back({"tarvil_hit_", kFeet, {a, b, c}, {{}, {big}}});
   }
   {
     HermitPose h = hurt();
     h.body.farArm = grip({6, -60}, 120, "open");
     out.push_back(
         {"tarvil_launch_",
+         kFeet,
          {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {6, -12}, "hurt"), turned(h, -70, {12, -10}, "hurt"),
           turned(h, -90, {16, -4}, "hurt"), turned(h, -100, {18, 4}, "hurt"), turned(h, -95, {16, 18}, "ko")},
          {{body(0, 0, 31, 100)},
@@ -130,7 +113,7 @@ std::vector<Clip> clips() {
     top = tuck;
     top.body.face = "smug";
     top.beardSwing = -10;
-    out.push_back({"jump_", {c, up, tuck, top}, {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
+    out.push_back({"jump_", kFeet, {c, up, tuck, top}, {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
   }
   {
     HermitPose l = turned(hurt(), -90, {14, 22}, "ko");
@@ -144,7 +127,7 @@ std::vector<Clip> clips() {
     }
     HermitPose up = turned(calm(), -50, {10, 12}, "hurt");
     HermitPose sit = turned(calm(), -20, {4, 6}, "smug");
-    out.push_back({"tarvil_suelo_", {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
+    out.push_back({"tarvil_suelo_", kFeet, {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostias: a lunge and four open-handed slaps, alternating hands, each filling the box in front of him.
@@ -174,7 +157,7 @@ std::vector<Clip> clips() {
     HermitPose rec = angry();
     ps.push_back(rec);
     const Box hb = attack(50, -25, 55, 50);
-    out.push_back({"hostias_", ps, {{}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}}});
+    out.push_back({"hostias_", kFeet, ps, {{}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}}});
   }
   {
     // Latigazo: the scarf unwound, swung round overhead and cracked out to its full length.
@@ -183,7 +166,7 @@ std::vector<Clip> clips() {
     std::vector<HermitPose> ps;
     auto whip = [&](Pt hand, std::vector<Pt> line, double lean) {
       HermitPose w = base;
-      w.body.nearArm = {hand, 20, "fist"};
+      w.body.nearArm = grip(hand, 20, "fist");
       w.body.lean = lean;
       w.scarf = std::move(line);
       return w;
@@ -201,6 +184,7 @@ std::vector<Clip> clips() {
     ps.push_back(whip({10, -40}, {{14, -30}, {10, -20}}, 4));
     out.push_back(
         {"latigazo_",
+         kFeet,
          ps,
          {{}, {}, {}, {}, {attack(70, -30, 44, 40)}, {attack(100, -30, 100, 40)}, {attack(150, -50, 50, 20)}}});
   }
@@ -217,14 +201,12 @@ std::vector<Clip> clips() {
       h.steam = i % 2 == 0;
       ps.push_back(h);
     }
-    out.push_back({"stand_B_", ps, {{stand}, {stand}, {stand}}});
+    out.push_back({"stand_B_", kFeet, ps, {{stand}, {stand}, {stand}}});
   }
   return out;
 }
 
-std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
-  auto c = std::make_shared<Canvas>(128, 128, 0, 0, true);
-  Figure f(*c);
+void portrait(Figure& f, bool beaten) {
   Pen shoulders;
   shoulders.move(14, 128).cubic(14, 106, 30, 92, 64, 92).cubic(98, 92, 114, 106, 114, 128).close();
   f.part(shoulders, "robe", 6);
@@ -237,37 +219,19 @@ std::shared_ptr<Canvas> portrait(const Materials& k, bool beaten) {
   }
   drawHermitHead(f, beaten ? "ko" : "smug", {62, 100}, beaten ? 10 : 0, 2.4, beaten ? 10 : 0, !beaten);
   if (beaten) f.part(Poly({{20, 30}, {44, 24}, {40, 36}}), "straw", 2);
-  f.paint(k);
-  return c;
 }
 
 }  // namespace
 
 std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes) {
   std::vector<Sprite> out;
-  for (const auto& clip : clips())
-    for (std::size_t i = 0; i < clip.poses.size(); ++i) {
-      auto c = std::make_shared<Canvas>(canvasW, canvasH, 0, 0, true);
-      Figure f(*c);
-      drawHermit(f, k, clip.poses[i], feet);
-      f.paint(k);
-      const std::string name = numbered(clip.prefix, int(i));
-      if (i < clip.boxes.size())
-        for (auto b : clip.boxes[i])
-          boxes[name].push_back({feet.x + b.x - b.w / 2, feet.y + b.y - b.h, b.w, b.h, b.attack});
-      out.push_back({name, c, {feet.x - 110, feet.y - 150, 300, 170}});
-    }
-  out.push_back({"cara_ok", portrait(k, false)});
-  out.push_back({"cara_ko", portrait(k, true)});
-  for (int lang = 0; lang < 2; ++lang) {
-    auto c = std::make_shared<Canvas>(176, 80, 0, 0, true);
-    Figure f(*c);
-    f.part(star(56, 40, 40, 26, 14), "burst", 3);
-    drawHermitHead(f, "shout", {54, 62}, -10, 1.6, 10, false);
-    f.paint(k);
-    lettering(*c, k, lang == 0 ? "¡PACIENCIA!" : "PATIENCE!", 124, 44, 15, -8);
-    out.push_back({numbered("super_face_", lang), c});
-  }
+  drawClips(out, boxes, clips(), k, {-110, -150, 300, 170},
+            [&](Figure& f, const HermitPose& p, Pt o) { drawHermit(f, k, p, o); });
+  SuperFace super;
+  super.burstX = 56;
+  super.head = [](Figure& f) { drawHermitHead(f, "shout", {54, 62}, -10, 1.6, 10, false); };
+  super.words = {"¡PACIENCIA!", "PATIENCE!"};
+  addFaces(out, k, portrait, super);
   return out;
 }
 
