@@ -127,7 +127,8 @@ std::vector<Clip<QueenPose>> clips() {
   }
   {
     QueenPose l = turned(hurt(), -90, {14, 40}, "ko");
-    l.body.nearArm = grip({-30, -70}, 180, "mirror");
+    // Even flat on her back she holds the mirror up to her face, clear of the floor.
+    l.body.nearArm = grip({10, -84}, 60, "mirror");
     // Flat on the back, not head-down: no lean, legs straight out.
     l.body.lean = 6;
     l.body.head = 10;

@@ -134,7 +134,9 @@ void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   };
   auto leg = [&](const Leg& g, bool far) {
     const Limb l = reach(T({far ? 2.0 : -2.0, 0}), at(g.ankle), 27, 25, -1);
-    f.part(tube({l.root, l.joint}, {5, 3.6}) + (tube({l.joint, l.end}, {3.6, 2.4})), "skin", 1.6, far);
+    f.part(
+        tube({l.root, l.joint}, {6.6, 5}) + tube({l.joint, l.end}, {5, 3.2}) + ellipse(l.joint.x, l.joint.y, 4.8, 4.8),
+        "skin", 1.8, far);
     Pen foot;
     foot.move(-2, -2).quad(4, -2.4, 9, 0.6).quad(10, 2.6, 8, 2.6).line(-2.5, 2.6).close();
     f.part(placed(foot, l.end, -g.foot), "skin", 0.8, far);

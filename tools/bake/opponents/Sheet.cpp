@@ -7,7 +7,7 @@
 namespace bake::opponents {
 
 void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& sprites, const Boxes& boxes) {
-  const int pad = 6, label = 12, maxWidth = 1400, zoom = 2;
+  const int pad = 6, label = 12, maxWidth = 2800, zoom = 2;
   // Lay the frames out left to right, wrapping before the sheet gets too wide.
   struct Place {
     int x, y;
