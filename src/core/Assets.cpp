@@ -40,11 +40,15 @@ std::string Assets::picturePath(std::string_view name) const {
   return "pictures/" + std::string(name) + ".png";
 }
 
-const engine::Texture& Assets::getTexture(std::string_view name) {
+const engine::Texture& Assets::getTexture(std::string_view name) { return texture(name, Decode::Now); }
+
+const engine::Texture& Assets::texture(std::string_view name, Decode when) {
   if (auto found = gameTextures_.find(name); found != gameTextures_.end()) return found->second;
   std::string path = picturePath(name);
   std::shared_ptr<engine::TextureSource> source;
-  if (platform_.assets().has(path)) source = platform_.textures().load(path);
+  if (platform_.assets().has(path)) {
+    source = when == Decode::Now ? platform_.textures().load(path) : platform_.textures().loadLater(path);
+  }
   if (!source) {
     // A picture not baked yet shows as nothing rather than stopping the game.
     complain("no picture " + path);
@@ -54,9 +58,9 @@ const engine::Texture& Assets::getTexture(std::string_view name) {
   return gameTextures_.emplace(std::string(name), engine::Texture(std::move(source))).first->second;
 }
 
-const engine::TextureAtlas& Assets::atlas(std::string_view atlasName) {
+const engine::TextureAtlas& Assets::atlas(std::string_view atlasName, Decode when) {
   if (auto found = atlases_.find(atlasName); found != atlases_.end()) return *found->second;
-  const engine::Texture& picture = getTexture(std::string(kAtlasPicture) + std::string(atlasName));
+  const engine::Texture& picture = texture(std::string(kAtlasPicture) + std::string(atlasName), when);
   std::string description = "atlases/" + std::string(atlasName) + ".json";
   std::unique_ptr<engine::TextureAtlas> made;
   try {
@@ -88,16 +92,24 @@ const engine::TextureAtlas& Assets::getAtlasDanKorvel() { return atlas("DanKorve
 const engine::TextureAtlas& Assets::getAtlasBr0dek() { return atlas("Br0dek"); }
 const engine::TextureAtlas& Assets::getAtlasKedorb() { return atlas("Kedorb"); }
 
-const engine::TextureAtlas& Assets::getAtlasByName(std::string_view getterName) {
+std::string_view Assets::atlasNamed(std::string_view getterName) const {
   constexpr std::string_view getter = "getAtlas";
   if (getterName.starts_with(getter)) {
     std::string_view atlasName = getterName.substr(getter.size());
-    if (atlasName.empty()) return getAtlas();
+    if (atlasName.empty()) return "Game";
     for (std::string_view known : kAtlasNames) {
-      if (known == atlasName) return atlas(known);
+      if (known == atlasName) return known;
     }
   }
   throw std::invalid_argument("no atlas getter named " + std::string(getterName));
+}
+
+const engine::TextureAtlas& Assets::getAtlasByName(std::string_view getterName) {
+  return atlas(atlasNamed(getterName));
+}
+
+const engine::TextureAtlas& Assets::getPreviewAtlasByName(std::string_view getterName) {
+  return atlas(atlasNamed(getterName), Decode::AtFirstDraw);
 }
 
 void Assets::loadFonts() {

@@ -42,6 +42,10 @@ class Assets final : public SoundSource {
   const engine::TextureAtlas& getAtlasKedorb();
   // The atlas of the getter so named: a costume record's `atlas`, or "getAtlas" + an opponent id.
   const engine::TextureAtlas& getAtlasByName(std::string_view getterName);
+  // The same atlas for a preview that may never be shown: its frames at once, its pixels decoded when it is first
+  // drawn. The play menu holds a preview of every costume, from all seven sheets, and shows one at a time; decoding
+  // all seven on its first opening would take half a second.
+  const engine::TextureAtlas& getPreviewAtlasByName(std::string_view getterName);
 
   // "brodekfont" and "smallfont", and the typefaces "fontPressStart", "fontArial" and "fontArialBold".
   const engine::FontLibrary& fonts() const { return fonts_; }
@@ -52,7 +56,10 @@ class Assets final : public SoundSource {
   bool hasAtlas(std::string_view atlasName) const { return atlases_.count(std::string(atlasName)) > 0; }
 
  private:
-  const engine::TextureAtlas& atlas(std::string_view atlasName);
+  enum class Decode { Now, AtFirstDraw };
+  const engine::TextureAtlas& atlas(std::string_view atlasName, Decode when = Decode::Now);
+  const engine::Texture& texture(std::string_view name, Decode when);
+  std::string_view atlasNamed(std::string_view getterName) const;
   std::string picturePath(std::string_view name) const;
   void loadFonts();
   void loadSounds();

@@ -31,6 +31,9 @@ class TextureFactory {
  public:
   virtual ~TextureFactory() = default;
   virtual std::shared_ptr<TextureSource> load(std::string_view assetPath) = 0;
+  // The same picture, whose pixels may wait until it is first drawn: for what may never be shown, such as the
+  // previews of a menu that shows one at a time. Its size is known at once.
+  virtual std::shared_ptr<TextureSource> loadLater(std::string_view assetPath) { return load(assetPath); }
   virtual std::shared_ptr<TextureSource> fromPixels(int width, int height, std::span<const std::uint32_t> rgba) = 0;
 };
 

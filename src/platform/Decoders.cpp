@@ -48,6 +48,11 @@ std::optional<Picture> decodePicture(engine::Bytes bytes) {
   return p;
 }
 
+bool pictureSize(engine::Bytes bytes, int& width, int& height) {
+  int channels = 0;
+  return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) != 0;
+}
+
 bool writePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba) {
   std::vector<unsigned char> straight(static_cast<std::size_t>(width) * height * 4);
   for (std::size_t i = 0; i < rgba.size() && i * 4 < straight.size(); ++i) {

@@ -31,6 +31,8 @@ struct Picture {
 
 // PNG, JPEG or GIF (its first frame); nullopt when the bytes are no such picture.
 std::optional<Picture> decodePicture(engine::Bytes bytes);
+// The size of a picture, read from its header alone; false when the bytes are no picture.
+bool pictureSize(engine::Bytes bytes, int& width, int& height);
 // Writes premultiplied pixels as a straight-alpha PNG file; false on failure.
 bool writePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba);
 

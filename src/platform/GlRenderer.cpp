@@ -41,18 +41,42 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-std::shared_ptr<engine::TextureSource> GlRenderer::load(std::string_view assetPath) {
+Picture GlRenderer::decode(std::string_view assetPath) {
   std::optional<Picture> picture = startup_ ? startup_->takePicture(assetPath) : std::nullopt;
   if (!picture) {
     auto bytes = assets_.bytes(assetPath);
     if (!bytes) throw std::runtime_error("no packaged picture " + std::string(assetPath));
     picture = decodePicture(*bytes);
+    if (!picture) throw std::runtime_error("cannot decode " + std::string(assetPath));
   }
   ++decodes_;
-  if (!picture) throw std::runtime_error("cannot decode " + std::string(assetPath));
-  auto t = fromPixels(picture->width, picture->height, picture->rgba());
-  t->opaque = picture->opaque;
+  return std::move(*picture);
+}
+
+std::shared_ptr<engine::TextureSource> GlRenderer::load(std::string_view assetPath) {
+  Picture picture = decode(assetPath);
+  auto t = fromPixels(picture.width, picture.height, picture.rgba());
+  t->opaque = picture.opaque;
   return t;
+}
+
+std::shared_ptr<engine::TextureSource> GlRenderer::loadLater(std::string_view assetPath) {
+  auto bytes = assets_.bytes(assetPath);
+  int width = 0, height = 0;
+  if (!bytes || !pictureSize(*bytes, width, height)) return load(assetPath);  // load tells what is wrong
+  return std::make_shared<GlTexture>(width, height, std::string(assetPath));
+}
+
+void GlRenderer::realise(const engine::TextureSource* texture) {
+  const auto* gl = dynamic_cast<const GlTexture*>(texture);
+  if (!gl || gl->later.empty()) return;
+  // The renderer made this texture and is its only user: filling it in is not a change anyone else can see.
+  auto* made = const_cast<GlTexture*>(gl);
+  Picture picture = decode(made->later);
+  flush();
+  made->id = makeTexture(picture.width, picture.height, picture.pixels.get(), GL_NEAREST);
+  made->opaque = picture.opaque;
+  made->later.clear();
 }
 
 std::shared_ptr<engine::TextureSource> GlRenderer::fromPixels(int width, int height,
@@ -204,6 +228,7 @@ void GlRenderer::setBlend(engine::BlendMode mode, bool opaque) {
 void GlRenderer::drawTriangles(const engine::TextureSource* texture, std::span<const engine::Vertex> vertices,
                                std::span<const std::uint16_t> indices, engine::BlendMode mode) {
   if (vertices.empty() || indices.empty()) return;
+  realise(texture);
   if (mode == engine::BlendMode::Auto) mode = engine::BlendMode::Normal;
   if (!layers_.empty() && !layers_.back().open) {
     Layer& layer = layers_.back();

@@ -9,6 +9,7 @@
 
 #include "engine/AssetSource.hpp"
 #include "engine/Painter.hpp"
+#include "platform/Decoders.hpp"
 
 namespace platform {
 
@@ -45,12 +46,13 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
 
   // TextureFactory
   std::shared_ptr<engine::TextureSource> load(std::string_view assetPath) override;
+  std::shared_ptr<engine::TextureSource> loadLater(std::string_view assetPath) override;
   std::shared_ptr<engine::TextureSource> fromPixels(int width, int height,
                                                     std::span<const std::uint32_t> rgba) override;
 
   // Pictures asked for later may already be decoding there.
   void takePicturesFrom(StartupDecoding& startup) { startup_ = &startup; }
-  // Pictures decoded so far: none may be decoded while a round runs.
+  // Pictures decoded so far, at their load or at their first draw: none may be decoded while a round runs.
   int decodes() const { return decodes_; }
 
   // Draw calls of the last frame, for measuring the batching.
@@ -128,6 +130,8 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   std::vector<Layer> layers_;
   std::vector<Target> pool_;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
+  void realise(const engine::TextureSource* texture);
+  Picture decode(std::string_view assetPath);
   StartupDecoding* startup_ = nullptr;
   int decodes_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+
 #include "engine/Texture.hpp"
 
 namespace platform {
@@ -10,10 +12,13 @@ namespace platform {
 class GlTexture final : public engine::TextureSource {
  public:
   GlTexture(int w, int h, GLuint id) : TextureSource(w, h), id(id) {}
+  // A packaged picture that the renderer decodes when it is first drawn.
+  GlTexture(int w, int h, std::string later) : TextureSource(w, h), id(0), later(std::move(later)) {}
   ~GlTexture() override { glDeleteTextures(1, &id); }
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   GLuint id;
+  std::string later;  // the packaged picture still to decode while id is 0
 };
 
 // The GL name of a source made by the renderer; 0 for any other.

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "Driver.hpp"
 #include "StoryFight.hpp"
 #include "platform/GlRenderer.hpp"
 #include "platform/Host.hpp"
@@ -67,7 +68,7 @@ class Session {
     std::printf("change %-28.*s %8.1f ms\n", static_cast<int>(what.size()), what.data(), ms);
     if (ms > slowest_) slowest_ = ms, slowestName_ = what;
   }
-  void report() const { std::printf("slowest %s %.1f ms\n", slowestName_.c_str(), slowest_); }
+  void report() const { std::printf("slowest change %s %.1f ms\n", slowestName_.c_str(), slowest_); }
 
  private:
   platform::Window& window_;
@@ -89,6 +90,14 @@ void everything(Session& s, brodek::Startup& app) {
   auto& config = app.config();
   config.showTutorial = false;
   s.frames(120);
+  // Every costume's preview shown once: each decodes its sheet at its first showing.
+  s.timed("playMenu", [&] { game.mainMenu->cambiarMenuA("playMenu"); });
+  drive::Driver driver(app);
+  for (int cell = 0; cell < 20; ++cell) {
+    s.timed("costume " + std::to_string(cell), [&] { driver.run("tap skinCell" + std::to_string(cell)); });
+    s.frames(20);
+  }
+  s.timed("mainMenu", [&] { game.mainMenu->cambiarMenuA("mainMenu"); });
   for (const char* menu : {"playMenu", "maestriaMenu", "logrosMenu", "hallOfFame", "optionsMenu", "difficultyMenu",
                            "trainingMenu", "playMenu"}) {
     s.timed(menu, [&] { game.mainMenu->cambiarMenuA(menu); });

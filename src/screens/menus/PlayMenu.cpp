@@ -130,7 +130,7 @@ void PlayMenu::createSkinButton(int i) {
   const SkinRecord& record = s_.textos().skinNamed(skinId);
   const std::string name = lowerFirst(skinId);
   Cell& cell = cells[static_cast<std::size_t>(i)];
-  const engine::TextureAtlas& sheet = s_.assets.getAtlasByName(record.atlas);
+  const engine::TextureAtlas& sheet = s_.assets.getPreviewAtlasByName(record.atlas);
 
   auto stand = std::make_shared<engine::Clip>(sheet.textures(name + "_brodek_stand_"), 20);
   stand->setPosition(kPreviewX, kPreviewY + 6);
