@@ -5,13 +5,14 @@
 namespace brodek {
 
 HudMoney::HudMoney(Services& services) : s_(services) {
-  // It has no touch handler, but its picture still catches a touch, so a press on it reaches nothing beneath.
   addEventListener(
       engine::events::AddedToStage,
       [this](engine::Event&) {
         if (textoHudMoney) return;
         x = 196;
         menu::addPicture(*this, s_, "money_hud");
+        // No handler of its own, but the counter still catches a touch, so a press on it reaches nothing beneath.
+        menu::addHitArea(*this, 0, 0, 75, 16);
         textoHudMoney = &menu::addText(*this, s_, 75, 16, "",
                                        menu::pressStart(7, 0xFDF8EA, engine::HAlign::Right, engine::VAlign::Center));
         update();

@@ -55,10 +55,12 @@ TEST_F(Grants, MetaRulesGrantDepthFirst) {
   };
   const std::string win5 = "Win" + std::string(GameConfig::skinList[4]);
   const std::string win10 = "Win" + std::string(GameConfig::skinList[9]);
+  const std::string win15 = "Win" + std::string(GameConfig::skinList[14]);
   const Case cases[] = {
       {"a plain grant", {}, "UltraCombo", {"UltraCombo"}, false, false},
       {"the fifth costume's win", wins(4), win5, {win5, "coleccion1"}, false, false},
       {"the tenth", join(wins(9), {"coleccion1"}), win10, {win10, "coleccion2"}, false, false},
+      {"the fifteenth", join(wins(14), {"coleccion1", "coleccion2"}), win15, {win15, "coleccion3"}, false, false},
       {"24 held with four wins: the king, whose own rules give the first collection",
        join(wins(4), plain(20)),
        win5,
