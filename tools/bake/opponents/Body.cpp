@@ -20,6 +20,10 @@ void Figure::part(const Shapes& s, const std::string& material, double depth, bo
   parts_.push_back(rig::solid(s, material, depth, far));
 }
 
+void Figure::add(const std::string& name, const rig::Map& place, bool far) {
+  parts_.push_back(art_.parts.part(name, place, rig::opt(far)));
+}
+
 void Figure::flat(const Shapes& s, const std::string& material, int tone, double alpha) {
   parts_.push_back(rig::flat(s, material, tone, alpha));
 }
@@ -48,7 +52,8 @@ void Figure::tumble(std::size_t from, const Pose& p, Pt o) {
   turn(from, rig::tumble(o + p.hip, p.spin, p.lift));
 }
 
-void Figure::paint(const Materials& k) {
+void Figure::paint() {
+  const Materials& k = art_.materials;
   auto glows = [&](bool over) {
     for (const auto& g : glows_)
       if (g.over == over) {

@@ -53,9 +53,17 @@ Limb reach(Pt root, Pt target, double upper, double lower, double side);
 // A hand as a pose row gives it: where the wrist goes, the hand's angle (degrees, 0 forward) and what it holds.
 Arm grip(Pt wrist, double angle, std::string hand = "fist");
 
+// An opponent's art: his palette and his parts (shapes with a material and a depth, as the rig reads them).
+struct Art {
+  Materials materials;
+  rig::Library parts;
+};
+
 class Figure {
  public:
-  explicit Figure(Canvas& c) : c_(c) {}
+  Figure(Canvas& c, const Art& art) : c_(c), art_(art) {}
+  // The part `name` of the fighter's shape file, placed through `place`.
+  void add(const std::string& name, const rig::Map& place, bool far = false);
   // A lined, shaded part; `depth` 0 fills it flat. Far parts are a step darker.
   void part(const Shapes& s, const std::string& material, double depth, bool far = false);
   void part(const Poly& p, const std::string& material, double depth, bool far = false) {
@@ -77,7 +85,7 @@ class Figure {
   // The tumble of a pose about its hips at `origin`, applied to everything drawn since `from`.
   void tumble(std::size_t from, const Pose& p, Pt origin);
   // Paints what was drawn onto the canvas through the rig's painter.
-  void paint(const Materials& k);
+  void paint();
   rig::Figure& parts() { return parts_; }
 
  private:
@@ -87,6 +95,7 @@ class Figure {
     bool over;
   };
   Canvas& c_;
+  const Art& art_;
   rig::Figure parts_;
   std::vector<Glow> glows_;
 };

@@ -2,24 +2,24 @@
 
 namespace bake::opponents {
 
-std::shared_ptr<Canvas> picture(int w, int h, const Materials& k, const std::function<void(Figure&)>& draw) {
+std::shared_ptr<Canvas> picture(int w, int h, const Art& art, const std::function<void(Figure&)>& draw) {
   auto c = std::make_shared<Canvas>(w, h, 0, 0, true);
-  Figure f(*c);
+  Figure f(*c, art);
   draw(f);
-  f.paint(k);
+  f.paint();
   return c;
 }
 
-void addFaces(std::vector<Sprite>& out, const Materials& k, const std::function<void(Figure&, bool)>& portrait,
+void addFaces(std::vector<Sprite>& out, const Art& art, const std::function<void(Figure&, bool)>& portrait,
               const SuperFace& super) {
-  out.push_back({"cara_ok", picture(128, 128, k, [&](Figure& f) { portrait(f, false); })});
-  out.push_back({"cara_ko", picture(128, 128, k, [&](Figure& f) { portrait(f, true); })});
+  out.push_back({"cara_ok", picture(128, 128, art, [&](Figure& f) { portrait(f, false); })});
+  out.push_back({"cara_ko", picture(128, 128, art, [&](Figure& f) { portrait(f, true); })});
   for (int lang = 0; lang < 2; ++lang) {
-    auto c = picture(176, 80, k, [&](Figure& f) {
+    auto c = picture(176, 80, art, [&](Figure& f) {
       f.part(star(super.burstX, 40, 40, 26, 14), "burst", 3);
       super.head(f);
     });
-    lettering(*c, k, super.words[std::size_t(lang)], super.x, 44, super.size[std::size_t(lang)], -8);
+    lettering(*c, art.materials, super.words[std::size_t(lang)], super.x, 44, super.size[std::size_t(lang)], -8);
     out.push_back({numbered("super_face_", lang), c});
   }
 }

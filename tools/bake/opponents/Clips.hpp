@@ -40,14 +40,14 @@ struct Shown {
 // Draws every picture of the clips with `draw(figure, pose, origin)`, paints it through the rig and records its
 // boxes on the canvas.
 template <class P, class Draw>
-void drawClips(std::vector<Sprite>& out, Boxes& boxes, const std::vector<Clip<P>>& clips, const Materials& k,
-               Shown shown, Draw draw) {
+void drawClips(std::vector<Sprite>& out, Boxes& boxes, const std::vector<Clip<P>>& clips, const Art& art, Shown shown,
+               Draw draw) {
   for (const auto& clip : clips)
     for (std::size_t i = 0; i < clip.poses.size(); ++i) {
       auto c = std::make_shared<Canvas>(clip.w, clip.h, 0, 0, true);
-      Figure f(*c);
+      Figure f(*c, art);
       draw(f, clip.poses[i], clip.origin);
-      f.paint(k);
+      f.paint();
       const std::string name = numbered(clip.prefix, int(i));
       const Pt o = clip.origin;
       if (i < clip.boxes.size())
@@ -59,7 +59,7 @@ void drawClips(std::vector<Sprite>& out, Boxes& boxes, const std::vector<Clip<P>
 }
 
 // A picture of `w` by `h` drawn by `draw` and painted through the rig.
-std::shared_ptr<Canvas> picture(int w, int h, const Materials& k, const std::function<void(Figure&)>& draw);
+std::shared_ptr<Canvas> picture(int w, int h, const Art& art, const std::function<void(Figure&)>& draw);
 
 // The super faces, "super_face_00" in Spanish and "super_face_01" in English: the shouting head drawn by `head`
 // over a burst centred at `burstX`, and the Super's word lettered at (`x`, 44) in `size[lang]`.
@@ -70,7 +70,7 @@ struct SuperFace {
   double burstX = 54, x = 124;
 };
 // Adds "cara_ok" and "cara_ko" (128 by 128, drawn by `portrait(figure, beaten)`) and the two super faces.
-void addFaces(std::vector<Sprite>& out, const Materials& k, const std::function<void(Figure&, bool)>& portrait,
+void addFaces(std::vector<Sprite>& out, const Art& art, const std::function<void(Figure&, bool)>& portrait,
               const SuperFace& super);
 
 }  // namespace bake::opponents

@@ -302,16 +302,17 @@ void portrait(Figure& f, bool beaten) {
 
 }  // namespace
 
-std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> danKorvelFrames(const Art& art, Boxes& boxes) {
+  const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), k, {-100, -170, 240, 190},
+  drawClips(out, boxes, clips(), art, {-100, -170, 240, 190},
             [&](Figure& f, const GuruPose& p, Pt o) { drawGuru(f, k, p, o); });
   SuperFace super;
   super.head = [](Figure& f) { drawGuruHead(f, "shout", {52, 72}, -10, 1.6); };
   super.words = {"¡LANZAMIENTO!", "LAUNCH!"};
   super.size = {12, 17};
   super.x = 122;
-  addFaces(out, k, portrait, super);
+  addFaces(out, art, portrait, super);
   return out;
 }
 

@@ -6,6 +6,6 @@
 
 namespace bake::opponents {
 
-std::vector<Sprite> danKorvelFrames(const Materials& k, Boxes& boxes);
+std::vector<Sprite> danKorvelFrames(const Art& art, Boxes& boxes);
 
 }  // namespace bake::opponents

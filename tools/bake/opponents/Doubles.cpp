@@ -189,22 +189,22 @@ void portrait(Figure& f, bool beaten, Double kind) {
   }
 }
 
-std::vector<Sprite> render(const std::vector<Clip<BrawlerPose>>& clips, const Materials& k, Boxes& boxes, Double kind,
+std::vector<Sprite> render(const std::vector<Clip<BrawlerPose>>& clips, const Art& art, Boxes& boxes, Double kind,
                            const std::array<std::string, 2>& words) {
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips, k, {-110, -180, 260, 200},
-            [&](Figure& f, const BrawlerPose& p, Pt o) { drawBrawler(f, k, p, o, kind); });
+  drawClips(out, boxes, clips, art, {-110, -180, 260, 200},
+            [&](Figure& f, const BrawlerPose& p, Pt o) { drawBrawler(f, art.materials, p, o, kind); });
   SuperFace super;
   super.head = [kind](Figure& f) { drawBrawlerHead(f, "shout", {50, 76}, -10, 1.5, kind); };
   super.words = words;
   addFaces(
-      out, k, [kind](Figure& f, bool beaten) { portrait(f, beaten, kind); }, super);
+      out, art, [kind](Figure& f, bool beaten) { portrait(f, beaten, kind); }, super);
   return out;
 }
 
 }  // namespace
 
-std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
   std::vector<Clip<BrawlerPose>> clips;
   const Box stand = body(0, 0, 60, 110);
   common(clips, stand, 6, 4, {360, 310}, {360, 310}, true);
@@ -314,10 +314,10 @@ std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes) {
                       {},
                       {body(0, 0, 45, 90), attack(30, -30, 100, 90)}}});
   }
-  return render(clips, k, boxes, Double::Chrome, {"¡COPIA!", "COPY!"});
+  return render(clips, art, boxes, Double::Chrome, {"¡COPIA!", "COPY!"});
 }
 
-std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
   std::vector<Clip<BrawlerPose>> clips;
   const Box stand = body(0, 0, 42, 110);
   common(clips, stand, 6, 8, {360, 305}, {360, 314}, false);
@@ -414,7 +414,7 @@ std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes) {
                       {attack(0, 0, 300, 350)},
                       {body(0, 0, 45, 100)}}});
   }
-  return render(clips, k, boxes, Double::Shadow, {"¡ORGULLO!", "PRIDE!"});
+  return render(clips, art, boxes, Double::Shadow, {"¡ORGULLO!", "PRIDE!"});
 }
 
 }  // namespace bake::opponents

@@ -6,7 +6,7 @@
 
 namespace bake::opponents {
 
-std::vector<Sprite> br0dekFrames(const Materials& k, Boxes& boxes);
-std::vector<Sprite> kedorbFrames(const Materials& k, Boxes& boxes);
+std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes);
+std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes);
 
 }  // namespace bake::opponents

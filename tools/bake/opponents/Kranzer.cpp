@@ -386,16 +386,17 @@ void lettering(Canvas& c, const Materials& k, const std::string& text, double x,
   cairo_restore(cr);
 }
 
-std::vector<Sprite> kranzerFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> kranzerFrames(const Art& art, Boxes& boxes) {
+  const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), k, {}, [&](Figure& f, const Pose& p, Pt o) { drawGeneral(f, k, p, o); });
+  drawClips(out, boxes, clips(), art, {}, [&](Figure& f, const Pose& p, Pt o) { drawGeneral(f, k, p, o); });
   SuperFace super;
   super.burstX = 60;
   super.head = [](Figure& f) { drawGeneralHead(f, "shout", {54, 76}, -10, 1.5, -10); };
   super.words = {"¡FUEGO!", "FIRE!"};
   super.size = {19, 19};
   super.x = 128;
-  addFaces(out, k, portrait, super);
+  addFaces(out, art, portrait, super);
   return out;
 }
 

@@ -306,14 +306,15 @@ void portrait(Figure& f, bool beaten) {
 
 }  // namespace
 
-std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> nefiraFrames(const Art& art, Boxes& boxes) {
+  const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), k, {-100, -160, 230, 180},
+  drawClips(out, boxes, clips(), art, {-100, -160, 230, 180},
             [&](Figure& f, const QueenPose& p, Pt o) { drawQueen(f, k, p, o); });
   SuperFace super;
   super.head = [](Figure& f) { drawQueenHead(f, "shout", {50, 70}, -10, 1.6); };
   super.words = {"¡SEGUIDME!", "FOLLOW ME!"};
-  addFaces(out, k, portrait, super);
+  addFaces(out, art, portrait, super);
   return out;
 }
 

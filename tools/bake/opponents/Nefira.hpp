@@ -6,6 +6,6 @@
 
 namespace bake::opponents {
 
-std::vector<Sprite> nefiraFrames(const Materials& k, Boxes& boxes);
+std::vector<Sprite> nefiraFrames(const Art& art, Boxes& boxes);
 
 }  // namespace bake::opponents

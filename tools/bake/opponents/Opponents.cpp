@@ -19,26 +19,29 @@ namespace bake::opponents {
 
 namespace {
 
+// An atlas, the name of the fighter's art files (art/opponents/ID.json, his palette; art/rig/ID.json, his parts),
+// his frames and the stage's projectile or crowd.
 struct Member {
-  std::string atlas;
-  std::function<std::vector<Sprite>(const Palette&)> extras;  // the stage's projectile or crowd
+  std::string atlas, id;
+  std::function<std::vector<Sprite>(const Art&, Boxes&)> frames;
+  std::function<std::vector<Sprite>(const Palette&)> extras;
 };
 
 const std::vector<Member>& members() {
   static const std::vector<Member> table = {
-      {"Tarvil", nullptr},
-      {"Kranzer", gasCloud},
-      {"Nefira",
+      {"Tarvil", "tarvil", tarvilFrames, nullptr},
+      {"Kranzer", "kranzer", kranzerFrames, gasCloud},
+      {"Nefira", "nefira", nefiraFrames,
        [](const Palette& k) {
          auto out = followers(k);
          auto items = thrownItems(k);
          out.insert(out.end(), items.begin(), items.end());
          return out;
        }},
-      {"Orvano", dove},
-      {"DanKorvel", nullptr},
-      {"Br0dek", nullptr},
-      {"Kedorb", claw},
+      {"Orvano", "orvano", orvanoFrames, dove},
+      {"DanKorvel", "danKorvel", danKorvelFrames, nullptr},
+      {"Br0dek", "br0dek", br0dekFrames, nullptr},
+      {"Kedorb", "kedorb", kedorbFrames, claw},
   };
   return table;
 }
@@ -68,16 +71,11 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
   const auto projectiles = Palette::load(root / "art/opponents/projectiles.json");
   for (const auto& m : members()) {
     if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
-    std::vector<Sprite> sprites;
     Boxes boxes = projectileBoxes();
-    if (m.atlas == "Kranzer") sprites = kranzerFrames(Materials::load(root / "art/opponents/kranzer.json"), boxes);
-    if (m.atlas == "Nefira") sprites = nefiraFrames(Materials::load(root / "art/opponents/nefira.json"), boxes);
-    if (m.atlas == "Orvano") sprites = orvanoFrames(Materials::load(root / "art/opponents/orvano.json"), boxes);
-    if (m.atlas == "DanKorvel")
-      sprites = danKorvelFrames(Materials::load(root / "art/opponents/danKorvel.json"), boxes);
-    if (m.atlas == "Br0dek") sprites = br0dekFrames(Materials::load(root / "art/opponents/br0dek.json"), boxes);
-    if (m.atlas == "Kedorb") sprites = kedorbFrames(Materials::load(root / "art/opponents/kedorb.json"), boxes);
-    if (m.atlas == "Tarvil") sprites = tarvilFrames(Materials::load(root / "art/opponents/tarvil.json"), boxes);
+    Art art{Materials::load(root / "art/opponents" / (m.id + ".json")), {}};
+    if (const auto parts = root / "art/rig" / (m.id + ".json"); std::filesystem::exists(parts))
+      art.parts = rig::Library::load(parts);
+    std::vector<Sprite> sprites = m.frames(art, boxes);
     if (m.extras) {
       auto extra = m.extras(projectiles);
       sprites.insert(sprites.end(), extra.begin(), extra.end());

@@ -281,14 +281,15 @@ void portrait(Figure& f, bool beaten) {
 
 }  // namespace
 
-std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> orvanoFrames(const Art& art, Boxes& boxes) {
+  const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), k, {}, [&](Figure& f, const ShowmanPose& p, Pt o) { drawShowman(f, k, p, o); });
+  drawClips(out, boxes, clips(), art, {}, [&](Figure& f, const ShowmanPose& p, Pt o) { drawShowman(f, k, p, o); });
   SuperFace super;
   super.head = [](Figure& f) { drawShowmanHead(f, "shout", {50, 72}, -10, 1.6); };
   super.words = {"¡MILAGRO!", "MIRACLE!"};
   super.size = {16, 16};
-  addFaces(out, k, portrait, super);
+  addFaces(out, art, portrait, super);
   return out;
 }
 

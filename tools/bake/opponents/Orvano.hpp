@@ -6,6 +6,6 @@
 
 namespace bake::opponents {
 
-std::vector<Sprite> orvanoFrames(const Materials& k, Boxes& boxes);
+std::vector<Sprite> orvanoFrames(const Art& art, Boxes& boxes);
 
 }  // namespace bake::opponents

@@ -60,7 +60,7 @@ void drawQueenHead(Figure& f, const std::string& face, Pt at, double angle, doub
       .cubic(-1, 1, -4, -4, -4, -12)
       .close();
   f.part(H(face0), "skin", 2);
-  f.flat(H(ellipse(5, -6, 2.2, 1.3)), "blush", 0.8);
+  f.flat(H(ellipse(5, -6, 2.2, 1.3)), "blush", tone::base, 0.8);
   // Kohl-lined eye with a wing, and lashes.
   if (face == "ko") {
     f.flat(H(tube({{4, -13}, {8, -10}}, {0.6, 0.6})), "eye");

@@ -207,31 +207,31 @@ std::vector<Clip<HermitPose>> clips() {
 }
 
 void portrait(Figure& f, bool beaten) {
-  Pen shoulders;
-  shoulders.move(14, 128).cubic(14, 106, 30, 92, 64, 92).cubic(98, 92, 114, 106, 114, 128).close();
-  f.part(shoulders, "robe", 6);
-  f.part(tube({{36, 96}, {64, 102}, {92, 96}}, {6, 7, 6}), "scarf", 2);
+  const rig::Map same = rig::affine({});
+  f.add("portrait.shoulders", same);
+  f.add("portrait.scarf", same);
   // The gag: a cup of tea, held as carefully as an egg, or spilt over him.
   if (!beaten) {
-    f.part(Poly({{86, 110}, {104, 110}, {101, 124}, {89, 124}}), "cup", 2);
-    f.part(ellipse(95, 110, 9, 2.5), "cup", 0.5);
-    for (int i = 0; i < 3; ++i) f.flat(ellipse(92 + i * 3, 100 - i * 5, 2 + i * 0.5, 1.6), "steam", 0.6);
+    f.add("portrait.cup", same);
+    f.add("portrait.cupRim", same);
+    for (int i = 0; i < 3; ++i) f.flat(ellipse(92 + i * 3, 100 - i * 5, 2 + i * 0.5, 1.6), "steam", tone::base, 0.6);
   }
   drawHermitHead(f, beaten ? "ko" : "smug", {62, 100}, beaten ? 10 : 0, 2.4, beaten ? 10 : 0, !beaten);
-  if (beaten) f.part(Poly({{20, 30}, {44, 24}, {40, 36}}), "straw", 2);
+  if (beaten) f.add("portrait.hat", same);
 }
 
 }  // namespace
 
-std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes) {
+std::vector<Sprite> tarvilFrames(const Art& art, Boxes& boxes) {
+  const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), k, {-110, -150, 300, 170},
+  drawClips(out, boxes, clips(), art, {-110, -150, 300, 170},
             [&](Figure& f, const HermitPose& p, Pt o) { drawHermit(f, k, p, o); });
   SuperFace super;
   super.burstX = 56;
   super.head = [](Figure& f) { drawHermitHead(f, "shout", {54, 62}, -10, 1.6, 10, false); };
   super.words = {"¡PACIENCIA!", "PATIENCE!"};
-  addFaces(out, k, portrait, super);
+  addFaces(out, art, portrait, super);
   return out;
 }
 

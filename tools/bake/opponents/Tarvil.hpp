@@ -6,6 +6,6 @@
 
 namespace bake::opponents {
 
-std::vector<Sprite> tarvilFrames(const Materials& k, Boxes& boxes);
+std::vector<Sprite> tarvilFrames(const Art& art, Boxes& boxes);
 
 }  // namespace bake::opponents
