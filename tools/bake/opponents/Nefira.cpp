@@ -291,16 +291,12 @@ std::vector<Clip<QueenPose>> clips() {
 }
 
 void portrait(Figure& f, bool beaten) {
-  Pen shoulders;
-  shoulders.move(16, 128).cubic(16, 108, 36, 98, 64, 98).cubic(92, 98, 112, 108, 112, 128).close();
-  f.part(shoulders, "skin", 5);
-  f.part(tube({{30, 104}, {64, 116}, {98, 104}}, {7, 9, 7}), "gold", 2);
-  f.flat(tube({{34, 105}, {64, 115}, {94, 105}}, {2, 2, 2}), "lapis", tone::base);
+  const rig::Map same = rig::affine({});
+  f.add("portrait.shoulders", same);
+  f.add("portrait.collar", same);
   drawQueenHead(f, beaten ? "ko" : "smug", {60, 104}, beaten ? -10 : 0, 2.4);
   // The gag: she checks herself in the mirror even in a portrait; beaten, the glass is cracked.
-  f.part(ellipse(106, 76, 12, 10), "gold", 2);
-  f.part(ellipse(106, 76, 9, 7.5), "glass", 2);
-  f.part(tube({{104, 88}, {100, 110}}, {2.4, 2}), "gold", 1);
+  for (const char* part : {"portrait.mirrorRim", "portrait.mirrorGlass", "portrait.mirrorHandle"}) f.add(part, same);
   if (beaten) f.flat(tube({{100, 70}, {106, 76}, {103, 80}, {110, 84}}, {0.6, 0.6}), "ink");
 }
 

@@ -8,58 +8,27 @@ namespace bake::opponents {
 namespace {
 
 void queenHand(Figure& f, Pt at, double angle, const std::string& kind, bool flash) {
+  const rig::Map wrist = rig::affine(at, -angle);
   if (kind == "mirror") {
     // The hand mirror: a gold-rimmed oval on a handle, its glass toward her.
-    f.part(placed(tube({{-3, 0}, {8, 0}}, {1.4, 1.2}), at, -angle), "gold", 0.6);
-    const auto rim = placed(ellipse(14, 0, 6.5, 5), at, -angle);
-    f.part(rim, "gold", 1.2);
-    f.part(placed(ellipse(14, 0, 4.8, 3.6), at, -angle), "glass", 1.4);
+    for (const char* part : {"mirror.handle", "mirror.rim", "mirror.glass"}) f.add(part, wrist);
     if (flash) {
-      const Pt c{at.x + std::cos(-angle * 0.01745) * 14, at.y + std::sin(-angle * 0.01745) * 14};
+      const Pt c = wrist({14, 0});
       f.flat(star(c.x, c.y, 14, 3, 8), "flash");
       f.flat(star(c.x, c.y, 7, 2, 4), "sparkle");
     }
   }
-  Pen h;
-  if (kind == "open") {
-    h.move(-1.5, -2.4)
-        .quad(3, -3.4, 5, -2.4)
-        .line(10, -2.2)
-        .quad(11, -1, 10, 0)
-        .line(5.6, 0.4)
-        .line(9.4, 1.4)
-        .quad(9.8, 2.8, 8.4, 3);
-    h.quad(2, 3.4, -1.5, 2.4).close();
-  } else {
-    h.move(-1.5, -2.6).quad(3, -3.8, 5.5, -2.4).quad(7, 0, 5.5, 2.6).quad(2, 3.8, -1.5, 2.6).close();
-  }
-  f.part(placed(h, at, -angle), "skin", 1);
+  f.add(kind == "open" ? "hand.open" : "hand.fist", wrist);
 }
 
 }  // namespace
 
 void drawQueenHead(Figure& f, const std::string& face, Pt at, double angle, double s) {
-  at = {std::round(at.x), std::round(at.y)};
-  angle = std::round(angle / 10) * 10;
-  auto H = [&](const auto& p) { return moved(p, at.x, at.y, s, s, angle); };
+  const rig::Map head = rig::snapped(at, angle, 10, s);
+  auto H = [&](const auto& p) { return rig::mapped(head, p); };
   // Hair behind: a glossy bob to the jaw.
-  Pen back;
-  back.move(-10, -4)
-      .cubic(-13, -18, -6, -27, 3, -27)
-      .cubic(10, -27, 13, -22, 12, -16)
-      .line(-2, -14)
-      .line(-3, -2)
-      .quad(-7, 0, -10, -4)
-      .close();
-  f.part(H(back), "hair", 2);
-  Pen face0;
-  face0.move(-4, -12)
-      .cubic(-4, -22, 10, -23, 11, -14)
-      .cubic(12, -10, 13, -8, 11, -6)
-      .cubic(10, -2, 7, 1, 3, 1)
-      .cubic(-1, 1, -4, -4, -4, -12)
-      .close();
-  f.part(H(face0), "skin", 2);
+  f.add("hair.back", head);
+  f.add("head.face", head);
   f.flat(H(ellipse(5, -6, 2.2, 1.3)), "blush", tone::base, 0.8);
   // Kohl-lined eye with a wing, and lashes.
   if (face == "ko") {
@@ -79,44 +48,22 @@ void drawQueenHead(Figure& f, const std::string& face, Pt at, double angle, doub
   f.flat(H(tube({{3, -16 - arch * 0.3}, {7, -17.5 + arch * 0.4}, {10.5, -16.6 + arch}}, {0.4, 0.8, 0.4})), "kohl");
   // Lips: pursed when pleased, open when shouting.
   if (face == "shout" || face == "hurt") {
-    Pen m;
-    m.move(6, -4.4).line(11, -4.6).quad(11, -0.6, 8.4, -0.4).quad(6, -0.6, 6, -4.4).close();
-    f.part(H(m), "mouth", 0);
-    f.part(H(tube({{6, -4.8}, {11, -5}}, {0.8, 0.8})), "lips", 0);
+    f.add("mouth.open", head);
+    f.add("mouth.lip", head);
   } else {
-    f.part(H(ellipse(9.2, -3.6, 2, 1.4)), "lips", 0.6);
+    f.add("mouth.pursed", head);
   }
   // Fringe and the front of the bob.
-  Pen fringe;
-  fringe.move(-5, -12)
-      .cubic(-6, -22, 4, -26, 11, -19)
-      .line(11.5, -15.6)
-      .quad(4, -16, -1, -13)
-      .line(-1, -2)
-      .quad(-4, -1, -5, -4)
-      .close();
-  f.part(H(fringe), "hair", 1.6);
-  f.flat(H(tube({{0, -22}, {6, -23}}, {0.5, 0.5})), "hair", tone::light);
-  // The crown: a gold band, a fan of rays and a mirror-disc at its heart, and a heavy earring.
-  f.part(H(Poly({{-6, -22}, {11, -22}, {10, -26}, {-5, -26}})), "gold", 1);
-  for (int i = 0; i < 5; ++i) {
-    const double a = -150 + i * 30;
-    const double r = 14;
-    const Pt tip{2.5 + std::cos(a * 0.01745) * r, -26 + std::sin(a * 0.01745) * r};
-    f.part(H(tube({{2.5, -26}, tip}, {1.8, 0.8})), "gold", 0.6);
-  }
-  f.part(H(ellipse(2.5, -31, 4, 4)), "gold", 1);
-  f.part(H(ellipse(2.5, -31, 2.6, 2.6)), "lapis", 0.8);
-  f.part(H(ellipse(0, -2, 1.6, 2.6)), "gold", 0.6);
+  // The fringe and the front of the bob; the crown, a gold band with a fan of rays and a mirror-disc at its heart;
+  // and a heavy earring.
+  for (const char* part : {"hair.fringe", "crown.band", "crown.rays", "crown.disc", "crown.jewel", "head.earring"})
+    f.add(part, head);
 }
 
 void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   const Pose& p = qp.body;
   const std::size_t body = f.mark();
-  const double a = p.lean * 3.14159265 / 180, c = std::cos(a), s = std::sin(a);
-  auto T = [&](Pt q) {
-    return Pt{o.x + p.hip.x + q.x * c - q.y * p.squash * s, o.y + p.hip.y + q.x * s + q.y * p.squash * c};
-  };
+  const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);
   auto arm = [&](Pt shoulder, const Arm& arm, bool far) {
@@ -137,10 +84,7 @@ void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
     f.part(
         tube({l.root, l.joint}, {6.6, 5}) + tube({l.joint, l.end}, {5, 3.2}) + ellipse(l.joint.x, l.joint.y, 4.8, 4.8),
         "skin", 1.8, far);
-    Pen foot;
-    foot.move(-2, -2).quad(4, -2.4, 9, 0.6).quad(10, 2.6, 8, 2.6).line(-2.5, 2.6).close();
-    f.part(placed(foot, l.end, -g.foot), "skin", 0.8, far);
-    f.flat(placed(tube({{-1, -1.6}, {3, 1}, {7, 2.4}}, {0.6, 0.6}), l.end, -g.foot), "sandal", tone::base);
+    f.add("foot", rig::affine(l.end, -g.foot), far);
   };
   arm({3, -40}, p.farArm, true);
   leg(p.farLeg, true);
@@ -166,9 +110,7 @@ void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   arm({-1, -39}, p.nearArm, false);
   if (qp.kiss) {
     const Pt m = T({16, -48});
-    Pen heart;
-    heart.move(0, 3).quad(-6, -1, -4, -4).quad(-2, -6, 0, -3).quad(2, -6, 4, -4).quad(6, -1, 0, 3).close();
-    f.part(moved(heart, m.x + 6, m.y - 6, 1, 1), "heartCharm", 0.8);
+    f.add("fx.heart", rig::affine({m.x + 6, m.y - 6}));
   }
   f.tumble(body, p, o);
 }
