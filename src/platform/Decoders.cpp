@@ -1,5 +1,6 @@
 #include "platform/Decoders.hpp"
 
+#include <spng.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -46,6 +47,38 @@ std::optional<Picture> decodePicture(engine::Bytes bytes) {
   // stb's buffer comes from malloc, aligned for any pixel type.
   p.pixels.reset(reinterpret_cast<std::uint32_t*>(data));
   return p;
+}
+
+bool decodePngInBands(engine::Bytes bytes, PngBands& out) {
+  std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> ctx(spng_ctx_new(0), spng_ctx_free);
+  if (!ctx || spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()) != 0) return false;
+  spng_ihdr header{};
+  if (spng_get_ihdr(ctx.get(), &header) != 0 || header.interlace_method != SPNG_INTERLACE_NONE) return false;
+  if (spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE) != 0) return false;
+  const int width = static_cast<int>(header.width), height = static_cast<int>(header.height);
+  constexpr int bandRows = 64;
+  std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * bandRows);
+  out.begin(width, height);
+  bool opaque = true;
+  for (int first = 0; first < height; first += bandRows) {
+    const int rows = std::min(bandRows, height - first);
+    for (int r = 0; r < rows; ++r) {
+      auto* row = reinterpret_cast<unsigned char*>(band.data() + static_cast<std::size_t>(r) * width);
+      const int status = spng_decode_row(ctx.get(), row, static_cast<std::size_t>(width) * 4);
+      // The last row answers "end of image"; a damaged file leaves the rest of the band clear.
+      if (status != 0 && status != SPNG_EOI) std::fill_n(row, static_cast<std::size_t>(width) * 4, 0);
+    }
+    auto* px = reinterpret_cast<unsigned char*>(band.data());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * rows; ++i, px += 4) {
+      const unsigned a = px[3];
+      if (a == 255) continue;
+      opaque = false;
+      for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned char>((px[c] * a + 127) / 255);
+    }
+    out.band(first, rows, band.data());
+  }
+  out.opaque = opaque;
+  return true;
 }
 
 bool pictureSize(engine::Bytes bytes, int& width, int& height) {

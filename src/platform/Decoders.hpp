@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,6 +32,17 @@ struct Picture {
 
 // PNG, JPEG or GIF (its first frame); nullopt when the bytes are no such picture.
 std::optional<Picture> decodePicture(engine::Bytes bytes);
+// A PNG decoded a band of rows at a time into one small buffer, each band premultiplied and handed over in turn:
+// a big atlas then never needs a buffer of its whole size beside the texture it goes into. `begin` gets the size
+// before the first band, `band` the first row and the count of each; `opaque` tells afterwards whether every texel
+// was. False, before any band, for what is no plain PNG (an interlaced one too): decodePicture reads those.
+struct PngBands {
+  std::function<void(int width, int height)> begin;
+  std::function<void(int firstRow, int rows, const std::uint32_t* rgba)> band;
+  bool opaque = true;
+};
+bool decodePngInBands(engine::Bytes bytes, PngBands& out);
+
 // The size of a picture, read from its header alone; false when the bytes are no picture.
 bool pictureSize(engine::Bytes bytes, int& width, int& height);
 // Writes premultiplied pixels as a straight-alpha PNG file; false on failure.

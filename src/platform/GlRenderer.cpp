@@ -41,22 +41,40 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-Picture GlRenderer::decode(std::string_view assetPath) {
+GLuint GlRenderer::upload(std::string_view assetPath, int& width, int& height, bool& opaque) {
+  ++decodes_;
+  flush();
   std::optional<Picture> picture = startup_ ? startup_->takePicture(assetPath) : std::nullopt;
-  if (!picture) {
-    auto bytes = assets_.bytes(assetPath);
-    if (!bytes) throw std::runtime_error("no packaged picture " + std::string(assetPath));
+  auto bytes = picture ? std::nullopt : assets_.bytes(assetPath);
+  if (!picture && !bytes) throw std::runtime_error("no packaged picture " + std::string(assetPath));
+  GLuint id = 0;
+  if (bytes) {
+    PngBands bands{.begin = [&](int w, int h) { id = makeTexture(width = w, height = h, nullptr, GL_NEAREST); },
+                   .band =
+                       [&](int first, int rows, const std::uint32_t* rgba) {
+                         glBindTexture(GL_TEXTURE_2D, id);
+                         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+                       }};
+    if (decodePngInBands(*bytes, bands)) {
+      opaque = bands.opaque;
+      return id;
+    }
+    if (id) glDeleteTextures(1, &id);
     picture = decodePicture(*bytes);
     if (!picture) throw std::runtime_error("cannot decode " + std::string(assetPath));
   }
-  ++decodes_;
-  return std::move(*picture);
+  width = picture->width;
+  height = picture->height;
+  opaque = picture->opaque;
+  return makeTexture(width, height, picture->pixels.get(), GL_NEAREST);
 }
 
 std::shared_ptr<engine::TextureSource> GlRenderer::load(std::string_view assetPath) {
-  Picture picture = decode(assetPath);
-  auto t = fromPixels(picture.width, picture.height, picture.rgba());
-  t->opaque = picture.opaque;
+  int width = 0, height = 0;
+  bool opaque = false;
+  GLuint id = upload(assetPath, width, height, opaque);
+  auto t = std::make_shared<GlTexture>(width, height, id);
+  t->opaque = opaque;
   return t;
 }
 
@@ -72,10 +90,10 @@ void GlRenderer::realise(const engine::TextureSource* texture) {
   if (!gl || gl->later.empty()) return;
   // The renderer made this texture and is its only user: filling it in is not a change anyone else can see.
   auto* made = const_cast<GlTexture*>(gl);
-  Picture picture = decode(made->later);
-  flush();
-  made->id = makeTexture(picture.width, picture.height, picture.pixels.get(), GL_NEAREST);
-  made->opaque = picture.opaque;
+  int width = 0, height = 0;
+  bool opaque = false;
+  made->id = upload(made->later, width, height, opaque);
+  made->opaque = opaque;
   made->later.clear();
 }
 

@@ -9,7 +9,6 @@
 
 #include "engine/AssetSource.hpp"
 #include "engine/Painter.hpp"
-#include "platform/Decoders.hpp"
 
 namespace platform {
 
@@ -131,7 +130,8 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   std::vector<Target> pool_;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
   void realise(const engine::TextureSource* texture);
-  Picture decode(std::string_view assetPath);
+  // Decodes a packaged picture into a new texture, flushing what is batched first.
+  GLuint upload(std::string_view assetPath, int& width, int& height, bool& opaque);
   StartupDecoding* startup_ = nullptr;
   int decodes_ = 0;
 };
