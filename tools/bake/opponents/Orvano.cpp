@@ -259,23 +259,16 @@ std::vector<Clip<ShowmanPose>> clips() {
 }
 
 void portrait(Figure& f, bool beaten) {
-  Pen shoulders;
-  shoulders.move(4, 128).cubic(4, 100, 24, 88, 64, 88).cubic(104, 88, 124, 100, 124, 128).close();
-  f.part(shoulders, "suit", 6);
-  f.part(Poly({{54, 90}, {76, 90}, {70, 128}, {60, 128}}), "skin", 2);
-  f.part(Poly({{6, 96}, {24, 70}, {40, 92}}), "cape", 2);
-  f.part(Poly({{122, 96}, {104, 70}, {88, 92}}), "cape", 2);
-  f.part(rect(58, 108, 14, 10), "gold", 1.5);
-  f.flat(rect(60, 110, 10, 6), "ticket");
+  const rig::Map same = rig::affine({});
+  for (const char* part : {"portrait.shoulders", "portrait.chest", "portrait.collar", "portrait.medallion"})
+    f.add(part, same);
   drawShowmanHead(f, beaten ? "ko" : "smug", {60, 98}, beaten ? -10 : 0, 2.2);
   // The gag: he holds up a ticket for the next show; beaten, the dove sits on his head.
   if (!beaten) {
-    f.part(rect(96, 56, 22, 12), "ticketCard", 1);
-    f.part(ellipse(104, 74, 7, 6), "skin", 2);
+    f.add("portrait.ticket", same);
+    f.add("portrait.hand", same);
   } else {
-    Pen b;
-    b.move(-6, 0).quad(-4, -5, 1, -5).quad(4, -8, 7, -5).quad(8, -2, 6, 0).quad(0, 3, -6, 0).close();
-    f.part(moved(b, 70, 22, 2, 2), "dove", 2);
+    f.add("dove.body", rig::affine({70, 22}, 0, 2));
   }
 }
 

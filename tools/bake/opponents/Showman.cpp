@@ -8,62 +8,24 @@ namespace bake::opponents {
 namespace {
 
 void bigHand(Figure& f, Pt at, double angle, const std::string& kind) {
-  Pen h;
-  if (kind == "open") {
-    h.move(-3, -4.6)
-        .quad(4, -6, 8, -4.6)
-        .line(15, -4)
-        .quad(16.6, -2, 15, -1)
-        .line(8.6, -0.6)
-        .line(14, 1.4)
-        .quad(14.6, 3.6, 12.6, 4);
-    h.quad(4, 6, -3, 4.6).close();
-  } else {
-    h.move(-3, -5.4).quad(5, -7, 9.6, -5).quad(12, 0, 9.6, 5.4).quad(4, 7, -3, 5.4).close();
-  }
-  f.part(placed(h, at, -angle), "skin", 1.6);
-  if (kind != "open") {
-    for (double y : {-2.5, 0.5, 3.5})
-      f.flat(placed(tube({{6, y}, {9.4, y}}, {0.4, 0.4}), at, -angle), "skin", tone::shade);
-    f.part(placed(ellipse(3, -5, 2, 1.4), at, -angle), "gold", 0.4);
-  }
+  const rig::Map wrist = rig::affine(at, -angle);
+  if (kind == "open") return f.add("hand.open", wrist);
+  f.add("hand.fist", wrist);
+  f.add("hand.ring", wrist);
 }
 
 void dove(Figure& f, Pt at, double s) {
-  Pen b;
-  b.move(-6, 0).quad(-4, -5, 1, -5).quad(4, -8, 7, -5).quad(8, -2, 6, 0).quad(0, 3, -6, 0).close();
-  f.part(moved(b, at.x, at.y, s, s), "dove", 1);
-  f.part(moved(Poly({{7, -4.5}, {10, -3.6}, {7, -2.8}}), at.x, at.y, s, s), "beak", 0);
-  f.flat(moved(rect(5, -5, 1, 1), at.x, at.y, s, s), "eye");
-  f.part(moved(tube({{-2, -3}, {-6, -6}, {-9, -4}}, {2, 1.6, 0.6}), at.x, at.y, s, s), "dove", 0.6);
+  const rig::Map place = rig::affine(at, 0, s);
+  for (const char* part : {"dove.body", "dove.beak", "dove.wing"}) f.add(part, place);
 }
 
 }  // namespace
 
 void drawShowmanHead(Figure& f, const std::string& face, Pt at, double angle, double s) {
-  at = {std::round(at.x), std::round(at.y)};
-  angle = std::round(angle / 10) * 10;
-  auto H = [&](const auto& p) { return moved(p, at.x, at.y, s, s, angle); };
+  const rig::Map head = rig::snapped(at, angle, 10, s);
+  auto H = [&](const auto& p) { return rig::mapped(head, p); };
   // A broad square jaw, sideburns, a towering pompadour.
-  Pen face0;
-  face0.move(-7, -16)
-      .cubic(-7, -26, 12, -27, 12, -16)
-      .line(13, -6)
-      .cubic(13, 0, 8, 3, 2, 3)
-      .cubic(-4, 3, -8, -2, -7, -16)
-      .close();
-  f.part(H(face0), "skin", 2.4);
-  f.part(H(ellipse(-5, -12, 2.4, 3.4)), "skin", 0.8);
-  f.part(H(Poly({{-6, -18}, {-2, -18}, {-1, -6}, {-4, -4}, {-7, -10}})), "hair", 1);
-  Pen pomp;
-  pomp.move(-9, -16)
-      .cubic(-12, -30, 0, -36, 12, -32)
-      .cubic(18, -30, 20, -26, 16, -22)
-      .quad(8, -25, 4, -22)
-      .quad(-2, -22, -4, -18)
-      .close();
-  f.part(H(pomp), "hair", 2);
-  f.flat(H(tube({{-4, -30}, {4, -33}, {12, -31}}, {0.6, 0.8, 0.5})), "hair", tone::light);
+  for (const char* part : {"head.face", "head.ear", "head.sideburn", "head.pompadour"}) f.add(part, head);
   // Pink glasses over the eyes; the eyes show only when he is hurt or out.
   if (face == "ko") {
     f.flat(H(tube({{3, -15}, {7, -11}}, {0.6, 0.6})), "eye");
@@ -71,18 +33,14 @@ void drawShowmanHead(Figure& f, const std::string& face, Pt at, double angle, do
   } else if (face == "hurt") {
     f.flat(H(ellipse(5.5, -13, 2.4, 2.8)), "white");
     f.flat(H(ellipse(6, -13, 1, 1.2)), "eye");
-    f.part(H(Poly({{1, -20}, {12, -19}, {11, -16}, {2, -17}})), "glasses", 0.6);
+    f.add("glasses.up", head);
   } else {
-    f.part(H(Poly({{1, -16}, {12, -16}, {11.5, -11}, {7, -10.5}, {6.5, -13}, {5.5, -10.5}, {1.5, -11}})), "glasses", 1);
-    f.flat(H(rect(3, -15, 2, 1)), "white");
+    f.add("glasses", head);
     f.flat(H(tube({{-4, -15}, {1, -15}}, {0.5, 0.5})), "gold", tone::base);
   }
-  f.part(H(ellipse(12.5, -8, 2.6, 2.6)), "skin", 1);
+  f.add("head.nose", head);
   if (face == "shout" || face == "hurt") {
-    Pen m;
-    m.move(4, -4).line(12, -4.6).quad(12, 2, 8, 2).quad(4, 1, 4, -4).close();
-    f.part(H(m), "mouth", 0);
-    f.flat(H(rect(5, -4, 6, 1.4)), "white");
+    f.add("mouth.open", head);
   } else {
     // The showman's grin, with one gold tooth.
     f.flat(H(tube({{4, -3}, {8, -1.6}, {12, -3.6}}, {0.7, 1, 0.6})), "mouth", tone::base);
@@ -100,10 +58,7 @@ void drawShowman(Figure& f, const Materials& k, const ShowmanPose& sp, Pt o) {
     for (double x = x0 + 10; x < x1 - 6; x += 13) f.flat(star(x, mid + std::sin(x) * 12, 4, 1, 4), "sparkle");
   }
   const std::size_t body = f.mark();
-  const double a = p.lean * 3.14159265 / 180, c = std::cos(a), s = std::sin(a);
-  auto T = [&](Pt q) {
-    return Pt{o.x + p.hip.x + q.x * c - q.y * p.squash * s, o.y + p.hip.y + q.x * s + q.y * p.squash * c};
-  };
+  const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);
   // The cape behind everything: hangs from the shoulders, spread like a curtain call in his Super.
@@ -133,9 +88,7 @@ void drawShowman(Figure& f, const Materials& k, const ShowmanPose& sp, Pt o) {
     const Limb l = reach(T(hipLocal), at(g.ankle), 24, 23, -1);
     // Flares, wide at the ankle.
     f.part(tube({l.root, l.joint}, {7.2, 6}) + (tube({l.joint, l.end}, {6, 7.6})), "suit", 2, far);
-    Pen shoe;
-    shoe.move(-4, -2).line(6, -2.4).quad(12, -1, 13, 2).line(13, 3.4).line(-5, 3.4).close();
-    f.part(placed(shoe, l.end, -g.foot), "shoe", 1, far);
+    f.add("shoe", rig::affine(l.end, -g.foot), far);
   };
   arm({6, -44}, p.farArm, true);
   leg({4, 0}, p.farLeg, true);
@@ -146,11 +99,10 @@ void drawShowman(Figure& f, const Materials& k, const ShowmanPose& sp, Pt o) {
   f.part(Poly(torso), "suit", 4);
   f.part(Poly({T({2, -46}), T({12, -44}), T({8, -24}), T({4, -26})}), "skin", 1.5);
   f.flat(tube({T({2, -45}), T({7, -30}), T({12, -44})}, {0.6, 0.6, 0.6}), "gold", tone::base);
-  f.part(moved(rect(-3, -2.4, 6, 4.8), T({7, -28}).x, T({7, -28}).y, 1, 1, p.lean - 10), "gold", 0.6);
-  f.flat(moved(rect(-2, -1.2, 4, 2.4), T({7, -28}).x, T({7, -28}).y, 1, 1, p.lean - 10), "ticket");
+  f.add("medallion", rig::affine(T({7, -28}), p.lean - 10));
   for (double y : {-40.0, -30.0, -20.0}) f.flat(rect(T({-6, y}).x, T({-6, y}).y, 1.2, 1.2), "gold", tone::light);
   f.part(Poly({T({-13, -4}), T({15, -6}), T({15, 0}), T({-13, 2})}), "gold", 1);
-  f.part(moved(rect(-4, -3, 8, 6), T({8, -2}).x, T({8, -2}).y, 1, 1, p.lean), "gold", 0.8);
+  f.add("buckle", rig::affine(T({8, -2}), p.lean));
   // The collar stands up behind the head.
   f.part(Poly({T({-10, -46}), T({-14, -58}), T({-2, -50})}), "cape", 1);
   const Pt neck = T({3, -50});
