@@ -281,23 +281,18 @@ std::vector<Clip<GuruPose>> clips() {
 }
 
 void portrait(Figure& f, bool beaten) {
-  Pen shoulders;
-  shoulders.move(14, 128).cubic(14, 106, 34, 96, 64, 96).cubic(94, 96, 114, 106, 114, 128).close();
-  f.part(shoulders, "shirt", 5);
-  f.part(Poly({{14, 128}, {20, 104}, {44, 96}, {52, 128}}), "blazer", 3);
-  f.part(Poly({{114, 128}, {108, 104}, {84, 96}, {76, 128}}), "blazer", 3);
-  f.flat(ellipse(64, 116, 6, 6), "white");
-  f.flat(ellipse(64, 116, 3.6, 3.6), "shirt", tone::base);
+  const rig::Map same = rig::affine({});
+  f.add("portrait.shoulders", same);
+  f.add("portrait.blazer", same);
   drawGuruHead(f, beaten ? "ko" : "smug", {60, 100}, beaten ? -10 : 0, 2.3);
   // The gag: the phone held up with a price on its screen; beaten, its screen is cracked.
-  f.part(rect(98, 60, 16, 28), "phone", 2);
-  f.part(rect(100, 62, 12, 22), "screen", 2);
-  if (!beaten) {
-    f.part(ellipse(106, 73, 4, 4), "card", 1);
-  } else {
+  f.add("portrait.phone", same);
+  f.add("portrait.screen", same);
+  if (!beaten)
+    f.add("portrait.card", same);
+  else
     f.flat(tube({{101, 64}, {106, 72}, {103, 76}, {110, 82}}, {0.6, 0.6}), "ink");
-  }
-  f.part(ellipse(102, 92, 7, 6), "skin", 2);
+  f.add("portrait.hand", same);
 }
 
 }  // namespace

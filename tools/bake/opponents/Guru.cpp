@@ -8,65 +8,26 @@ namespace bake::opponents {
 namespace {
 
 void guruHand(Figure& f, Pt at, double angle, const std::string& kind, bool ring) {
+  const rig::Map wrist = rig::affine(at, -angle);
   if (kind == "pistol") {
     // Here "pistol" is the phone: a slab with a lit screen, held out to take your money.
-    f.part(placed(rect(0, -7, 7, 13), at, -angle), "phone", 1);
-    f.part(placed(rect(1, -6, 5, 10), at, -angle), "screen", 1);
-    if (ring)
-      for (int i = 1; i <= 2; ++i)
-        f.flat(placed(tube({{9 + i * 3.0, -6 - i * 2.0}, {11 + i * 3.0, 0}, {9 + i * 3.0, 6 + i * 2.0}}, {0.5, 0.5}),
-                      at, -angle),
-               "spark");
+    f.add("phone", wrist);
+    f.add("phone.screen", wrist);
+    if (ring) f.add("phone.ring", wrist);
   }
-  Pen h;
-  if (kind == "open") {
-    h.move(-1.5, -2.6)
-        .quad(3, -3.6, 5, -2.6)
-        .line(10, -2.4)
-        .quad(11, -1, 10, 0)
-        .line(5.6, 0.4)
-        .line(9.4, 1.4)
-        .quad(9.8, 2.8, 8.4, 3)
-        .quad(2, 3.6, -1.5, 2.6)
-        .close();
-  } else {
-    h.move(-1.5, -2.8).quad(3, -4, 6, -2.6).quad(7.4, 0, 6, 2.8).quad(2, 4, -1.5, 2.8).close();
-  }
-  f.part(placed(h, at, -angle), "skin", 1);
+  f.add(kind == "open" ? "hand.open" : "hand.fist", wrist);
 }
 
 }  // namespace
 
 void drawGuruHead(Figure& f, const std::string& face, Pt at, double angle, double s) {
-  at = {std::round(at.x), std::round(at.y)};
-  angle = std::round(angle / 10) * 10;
-  auto H = [&](const auto& p) { return moved(p, at.x, at.y, s, s, angle); };
-  // The topknot, tied high.
-  f.part(H(ellipse(-1, -30, 4.5, 4)), "hair", 1.2);
-  f.part(H(rect(-2.5, -27, 3, 2)), "card", 0.4);
-  Pen face0;
-  face0.move(-6, -14)
-      .cubic(-6, -25, 11, -26, 11, -15)
-      .cubic(12, -10, 12, -6, 10, -3)
-      .cubic(8, 1, 3, 2, 0, 1)
-      .cubic(-4, 0, -6, -6, -6, -14)
-      .close();
-  f.part(H(face0), "skin", 2);
-  Pen hair;
-  hair.move(-7, -13)
-      .cubic(-8, -24, 2, -27, 10, -22)
-      .line(11, -18)
-      .quad(4, -21, -2, -20)
-      .line(-3, -10)
-      .quad(-6, -8, -7, -13)
-      .close();
-  f.part(H(hair), "hair", 1.4);
-  f.part(H(ellipse(-3, -11, 2.2, 3)), "skin", 0.8);
-  // The headset: a band over the head, an earpiece, a boom to the corner of his mouth.
-  f.part(H(tube({{-5, -12}, {-3, -22}, {4, -26}}, {0.8, 0.8, 0.8})), "headset", 0.4);
-  f.part(H(ellipse(-3, -11, 2.4, 2.8)), "headset", 0.6);
-  f.part(H(tube({{-2, -8}, {4, -3}, {9, -3}}, {0.6, 0.6, 0.6})), "headset", 0.3);
-  f.part(H(ellipse(9.5, -3, 1.4, 1.2)), "headset", 0.3);
+  const rig::Map head = rig::snapped(at, angle, 10, s);
+  auto H = [&](const auto& p) { return rig::mapped(head, p); };
+  // The topknot tied high, the face, the hair; then the headset: a band over the head, an earpiece, a boom to the
+  // corner of his mouth.
+  for (const char* part : {"head.topknot", "head.tie", "head.face", "head.hair", "head.ear", "headset.band",
+                           "headset.ear", "headset.boom", "headset.mic"})
+    f.add(part, head);
   if (face == "ko") {
     for (double x : {4.0, 9.0}) {
       f.flat(H(tube({{x - 1.5, -14.6}, {x + 1.5, -11.4}}, {0.5, 0.5})), "eye");
@@ -82,20 +43,10 @@ void drawGuruHead(Figure& f, const std::string& face, Pt at, double angle, doubl
     f.flat(H(tube({{2, -16 + lift}, {6, -17}}, {0.5, 0.5})), "hair", tone::base);
     f.flat(H(tube({{7.5, -17}, {11, -16 + lift}}, {0.5, 0.5})), "hair", tone::base);
   }
-  f.part(H(ellipse(11.5, -9, 1.8, 2.2)), "skin", 0.6);
-  if (face == "shout" || face == "hurt") {
-    Pen m;
-    m.move(4, -5).line(10, -5.4).quad(10, 0, 7, 0).quad(4, -0.5, 4, -5).close();
-    f.part(H(m), "mouth", 0);
-    f.flat(H(rect(5, -5, 4.4, 1.2)), "white");
-  } else {
-    // The launch smile: every tooth on display.
-    Pen m;
-    m.move(4, -5).quad(7.5, -3.4, 10.5, -5.6).quad(9.6, -2, 7, -2).quad(4.6, -2.4, 4, -5).close();
-    f.part(H(m), "mouth", 0);
-    f.flat(H(tube({{4.6, -4.6}, {7.5, -3.6}, {10, -5}}, {0.6, 0.8, 0.6})), "white");
-  }
-  f.part(H(Poly({{4, 0}, {9, 0}, {7, 4}})), "hair", 0.5);
+  f.add("head.nose", head);
+  // Open when he shouts; otherwise the launch smile, every tooth on display.
+  f.add(face == "shout" || face == "hurt" ? "mouth.open" : "mouth.smile", head);
+  f.add("head.goatee", head);
 }
 
 void drawGuru(Figure& f, const Materials& k, const GuruPose& gp, Pt o) {
@@ -115,10 +66,7 @@ void drawGuru(Figure& f, const Materials& k, const GuruPose& gp, Pt o) {
     for (int i = 0; i < 8; ++i) f.part(ellipse(o.x + 70 + i * 60 * s, o.y - 20 - (i % 3) * 30 * s, 4, 4), "card", 1);
   }
   const std::size_t body = f.mark();
-  const double a = p.lean * 3.14159265 / 180, c = std::cos(a), s = std::sin(a);
-  auto T = [&](Pt q) {
-    return Pt{o.x + p.hip.x + q.x * c - q.y * p.squash * s, o.y + p.hip.y + q.x * s + q.y * p.squash * c};
-  };
+  const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);
   auto arm = [&](Pt shoulder, const Arm& arm, bool far) {
@@ -132,10 +80,7 @@ void drawGuru(Figure& f, const Materials& k, const GuruPose& gp, Pt o) {
   auto leg = [&](Pt hipLocal, const Leg& g, bool far) {
     const Limb l = reach(T(hipLocal), at(g.ankle), 27, 26, -1);
     f.part(tube({l.root, l.joint}, {4.6, 3.4}) + (tube({l.joint, l.end}, {3.4, 2.6})), "trousers", 1.6, far);
-    Pen shoe;
-    shoe.move(-4, -2.6).line(4, -2.6).quad(10, -1, 12, 1).line(12, 3.4).line(-5, 3.4).close();
-    f.part(placed(shoe, l.end, -g.foot), "sneaker", 1, far);
-    f.flat(placed(rect(-5, 2.2, 17, 1.2), l.end, -g.foot), "logo");
+    f.add("sneaker", rig::affine(l.end, -g.foot), far);
   };
   arm({3, -44}, p.farArm, true);
   leg({2, 0}, p.farLeg, true);
