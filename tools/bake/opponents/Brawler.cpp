@@ -8,54 +8,17 @@ namespace bake::opponents {
 namespace {
 
 void slapHand(Figure& f, Pt at, double angle, const std::string& kind, double size) {
-  Pen h;
-  if (kind == "open") {
-    h.move(-3, -5)
-        .quad(4, -6.4, 8, -5)
-        .line(16, -5)
-        .quad(18, -3, 16, -1.6)
-        .line(9, -1)
-        .line(17, 0.6)
-        .quad(18.4, 2.6, 16, 3)
-        .line(9, 2.8);
-    h.line(14, 5).quad(15, 7, 12.6, 7.2).quad(4, 7, -3, 5).close();
-    h + (tube({{4, -4}, {8, -10}}, {2, 1.6}));
-  } else {
-    h.move(-3, -5.6).quad(5, -7.4, 10, -5.2).quad(12.6, 0, 10, 5.6).quad(4, 7.4, -3, 5.6).close();
-  }
-  f.part(placed(h, at, -angle, size), "skin", 1.6);
+  f.add(kind == "open" ? "hand.open" : "hand.fist", rig::affine(at, -angle, size));
 }
 
 }  // namespace
 
 void drawBrawlerHead(Figure& f, const std::string& face, Pt at, double angle, double s, Double kind) {
-  at = {std::round(at.x), std::round(at.y)};
-  angle = std::round(angle / 10) * 10;
-  auto H = [&](const auto& p) { return moved(p, at.x, at.y, s, s, angle); };
+  const rig::Map head = rig::snapped(at, angle, 10, s);
+  auto H = [&](const auto& p) { return rig::mapped(head, p); };
+  at = head({0, 0});
   // The hero's head: a broad skull, a swept-up quiff, a beard down to the collar.
-  Pen skull;
-  skull.move(-11, -14).cubic(-12, -30, 12, -32, 14, -18).cubic(15, -12, 15, -8, 13, -4).line(-9, -2).close();
-  f.part(H(skull), "skin", 2.4);
-  f.part(H(ellipse(-8, -12, 3, 4)), "skin", 1);
-  Pen quiff;
-  quiff.move(-12, -12)
-      .cubic(-16, -30, 0, -40, 16, -34)
-      .cubic(20, -31, 19, -26, 14, -24)
-      .quad(6, -28, 0, -24)
-      .quad(-6, -24, -8, -16)
-      .close();
-  f.part(H(quiff), "hair", 2.4);
-  Pen beard;
-  beard.move(-10, -12)
-      .line(-6, -14)
-      .cubic(-5, -6, 0, -4, 6, -5)
-      .line(15, -8)
-      .cubic(17, 2, 12, 12, 4, 14)
-      .cubic(-4, 14, -11, 6, -10, -12)
-      .close();
-  f.part(H(beard), "beard", 2.6);
-  for (double x : {-4.0, 2.0, 8.0})
-    f.flat(H(tube({{x, -2}, {x + 1, 4}, {x, 10}}, {0.4, 0.4, 0.3})), "beard", tone::shade);
+  for (const char* part : {"head.skull", "head.ear", "head.quiff", "head.beard"}) f.add(part, head);
   // Eyes: the clone's are red lamps, the shadow's burn violet; both keep the hero's shape.
   if (face == "ko") {
     for (double x : {3.0, 10.0}) {
@@ -73,26 +36,13 @@ void drawBrawlerHead(Figure& f, const std::string& face, Pt at, double angle, do
     f.part(H(tube({{-1, -21 - frown * 0.2}, {3, -22 + frown * 0.4}, {7, -20.5 + frown}}, {1, 1.6, 1})), "hair", 0.4);
     f.part(H(tube({{8, -20.5 + frown}, {11, -21.5}, {13.5, -20.5}}, {1.2, 1.4, 0.8})), "hair", 0.4);
   }
-  f.part(H(ellipse(14, -11, 3.4, 3)), "skin", 1.2);
+  f.add("head.nose", head);
   // Moustache, and the mouth in the beard.
-  if (face == "shout" || face == "hurt") {
-    Pen m;
-    m.move(2, -6).line(13, -7).quad(13, 1, 8, 2).quad(3, 1, 2, -6).close();
-    f.part(H(m), "mouth", 0);
-    f.flat(H(rect(3, -6.4, 9, 1.6)), "white");
-  } else {
-    Pen m;
-    m.move(3, -5).quad(8, -2, 13, -6).quad(12, -1, 8, -1).quad(4, -1.4, 3, -5).close();
-    f.part(H(m), "mouth", 0);
-    f.flat(H(tube({{3.6, -4.6}, {8, -2.6}, {12.4, -5.4}}, {0.6, 0.8, 0.5})), "white");
-  }
-  f.part(H(tube({{15, -8}, {10, -7}, {4, -7}, {0, -5}}, {1.6, 2.4, 2.2, 1})), "beard", 1);
-  if (kind == Double::Chrome) {
-    // The seam down the middle of the clone's face and an antenna.
-    f.flat(H(tube({{5, -33}, {5, -24}}, {0.4, 0.4})), "skin", tone::shade);
-    f.part(H(tube({{-6, -30}, {-10, -40}}, {0.8, 0.6})), "thruster", 0.4);
-    f.flat(H(ellipse(-10, -41, 1.6, 1.6)), "eye");
-  }
+  f.add(face == "shout" || face == "hurt" ? "mouth.open" : "mouth.grin", head);
+  f.add("head.moustache", head);
+  // The seam down the middle of the clone's face and an antenna.
+  if (kind == Double::Chrome)
+    for (const char* part : {"chrome.seam", "chrome.antenna", "chrome.lamp"}) f.add(part, head);
 }
 
 void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Double kind) {
@@ -116,10 +66,7 @@ void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Dou
     f.glow(c.x, c.y, 70, "eyeGlow", 0.35, 1.3);
   }
   const std::size_t body = f.mark();
-  const double a = p.lean * 3.14159265 / 180, c = std::cos(a), s = std::sin(a);
-  auto T = [&](Pt q) {
-    return Pt{o.x + p.hip.x + q.x * c - q.y * p.squash * s, o.y + p.hip.y + q.x * s + q.y * p.squash * c};
-  };
+  const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);
   if (kind == Double::Chrome) {
@@ -135,8 +82,8 @@ void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Dou
         f.flat(tube({{pack.x - 4, pack.y + dy}, {pack.x - 4 - l * 0.5, pack.y + dy + 2}}, {2, 0.6}), "flameCore");
       }
     }
-    f.part(rect(pack.x - 6, pack.y - 12, 10, 24), "thruster", 1.5);
-    for (double dy : {-6.0, 6.0}) f.part(ellipse(pack.x - 6, pack.y + dy, 2.4, 3.4), "thruster", 0.6);
+    f.add("thruster.pack", rig::affine(pack));
+    f.add("thruster.nozzles", rig::affine(pack));
   }
   auto arm = [&](Pt shoulder, const Arm& arm, bool far) {
     const Limb l = reach(T(shoulder), at(arm.wrist), 17, 16, -1);
@@ -147,9 +94,7 @@ void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Dou
   auto leg = [&](Pt hipLocal, const Leg& g, bool far) {
     const Limb l = reach(T(hipLocal), at(g.ankle), 19, 17, -1);
     f.part(tube({l.root, l.joint}, {7, 6}) + (tube({l.joint, l.end}, {6, 5})), "pants", 2, far);
-    Pen shoe;
-    shoe.move(-5, -3).line(5, -3).quad(12, -2, 15, 1.6).line(15, 4).line(-6, 4).close();
-    f.part(placed(shoe, l.end, -g.foot), "shoe", 1, far);
+    f.add("shoe", rig::affine(l.end, -g.foot), far);
   };
   arm({10, -38}, p.farArm, true);
   leg({5, 0}, p.farLeg, true);
@@ -159,7 +104,7 @@ void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Dou
                            T({16, -42}), T({22, -30}),  T({20, -14}),  T({16, 2}),    T({0, 5})};
   f.part(Poly(chest), "shirt", 5);
   f.part(Poly({T({-16, -2}), T({18, -3}), T({18, 3}), T({-16, 4})}), "belt", 1);
-  f.part(moved(rect(-3, -3, 7, 6), T({8, 0}).x, T({8, 0}).y, 1, 1, p.lean), "gold", 0.6);
+  f.add("buckle", rig::affine(T({8, 0}), p.lean));
   f.part(Poly({T({8, -40}), T({12, -40}), T({13, -20}), T({10, -16}), T({7, -20})}), "tie", 1.2);
   if (bp.glitch)
     for (int i = 0; i < 3; ++i) {

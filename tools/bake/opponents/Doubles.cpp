@@ -170,23 +170,19 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
 }
 
 void portrait(Figure& f, bool beaten, Double kind) {
-  Pen shoulders;
-  shoulders.move(8, 128).cubic(8, 102, 28, 90, 64, 90).cubic(100, 90, 120, 102, 120, 128).close();
-  f.part(shoulders, "shirt", 6);
-  f.part(Poly({{62, 94}, {72, 94}, {74, 128}, {60, 128}}), "tie", 2);
+  const rig::Map same = rig::affine({});
+  f.add("portrait.shoulders", same);
+  f.add("portrait.tie", same);
   drawBrawlerHead(f, beaten ? "ko" : "smug", {58, 100}, beaten ? -10 : 0, 2.0, kind);
   if (kind == Double::Chrome && beaten)
     for (int i = 0; i < 4; ++i) f.flat(rect(10, 30.0 + i * 18, 108, 2), "glitch");
   if (kind == Double::Chrome && !beaten) {
     // The gag: a thumbs-up, copied slightly wrong (the thumb points sideways).
-    f.part(ellipse(104, 84, 11, 9), "skin", 2);
-    f.part(tube({{100, 80}, {118, 78}}, {3, 2.6}), "skin", 1);
+    f.add("portrait.thumbsUp", same);
+    f.add("portrait.thumb", same);
   }
-  if (kind == Double::Shadow && !beaten) {
-    // The shadow's claw, flexing beside his smile.
-    for (int t = -1; t <= 1; ++t)
-      f.part(tube({{104, 96}, {108 + t * 6.0, 72}, {112 + t * 8.0, 60}}, {3, 1.6, 0.4}), "tie", 1);
-  }
+  // The shadow's claw, flexing beside his smile.
+  if (kind == Double::Shadow && !beaten) f.add("portrait.claw", same);
 }
 
 std::vector<Sprite> render(const std::vector<Clip<BrawlerPose>>& clips, const Art& art, Boxes& boxes, Double kind,

@@ -19,29 +19,29 @@ namespace bake::opponents {
 
 namespace {
 
-// An atlas, the name of the fighter's art files (art/opponents/ID.json, his palette; art/rig/ID.json, his parts),
-// his frames and the stage's projectile or crowd.
+// An atlas, the fighter's palette (art/opponents/ID.json) and parts (art/rig/PARTS.json), his frames and the
+// stage's projectile or crowd.
 struct Member {
-  std::string atlas, id;
+  std::string atlas, id, parts;
   std::function<std::vector<Sprite>(const Art&, Boxes&)> frames;
   std::function<std::vector<Sprite>(const Palette&)> extras;
 };
 
 const std::vector<Member>& members() {
   static const std::vector<Member> table = {
-      {"Tarvil", "tarvil", tarvilFrames, nullptr},
-      {"Kranzer", "kranzer", kranzerFrames, gasCloud},
-      {"Nefira", "nefira", nefiraFrames,
+      {"Tarvil", "tarvil", "tarvil", tarvilFrames, nullptr},
+      {"Kranzer", "kranzer", "kranzer", kranzerFrames, gasCloud},
+      {"Nefira", "nefira", "nefira", nefiraFrames,
        [](const Palette& k) {
          auto out = followers(k);
          auto items = thrownItems(k);
          out.insert(out.end(), items.begin(), items.end());
          return out;
        }},
-      {"Orvano", "orvano", orvanoFrames, dove},
-      {"DanKorvel", "danKorvel", danKorvelFrames, nullptr},
-      {"Br0dek", "br0dek", br0dekFrames, nullptr},
-      {"Kedorb", "kedorb", kedorbFrames, claw},
+      {"Orvano", "orvano", "orvano", orvanoFrames, dove},
+      {"DanKorvel", "danKorvel", "danKorvel", danKorvelFrames, nullptr},
+      {"Br0dek", "br0dek", "doubles", br0dekFrames, nullptr},
+      {"Kedorb", "kedorb", "doubles", kedorbFrames, claw},
   };
   return table;
 }
@@ -73,7 +73,7 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
     Boxes boxes = projectileBoxes();
     Art art{Materials::load(root / "art/opponents" / (m.id + ".json")), {}};
-    if (const auto parts = root / "art/rig" / (m.id + ".json"); std::filesystem::exists(parts))
+    if (const auto parts = root / "art/rig" / (m.parts + ".json"); std::filesystem::exists(parts))
       art.parts = rig::Library::load(parts);
     std::vector<Sprite> sprites = m.frames(art, boxes);
     if (m.extras) {

@@ -85,6 +85,7 @@ Part Library::part(const std::string& name, const Map& place, const PartOptions&
   p.lineWeight = j.value("lw", 1.0);
   p.highlight = j.value("hi", 1) != 0;
   p.silhouette = j.value("sil", 1) != 0;
+  p.tone = j.value("tone", 1);
   if (j.contains("open") && !o.far) p.open = onFigure(j["open"]).at(0);
   if (j.contains("ghost") && !o.far) p.ghost = onFigure(j["ghost"]);
   if (j.contains("det"))
