@@ -1,0 +1,365 @@
+#include "whole/RandomPlayer.hpp"
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "Driver.hpp"
+#include "Game.hpp"
+#include "HeadlessPlatform.hpp"
+#include "Startup.hpp"
+#include "core/RecordFile.hpp"
+#include "core/SavedRecord.hpp"
+#include "engine/Container.hpp"
+#include "engine/Event.hpp"
+#include "engine/Stage.hpp"
+#include "objects/fight/GameMenu.hpp"
+#include "screens/menus/DifficultyMenu.hpp"
+#include "screens/menus/HallOfFame.hpp"
+#include "screens/menus/LogrosMenu.hpp"
+#include "screens/menus/MaestriaMenu.hpp"
+#include "screens/menus/OptionsMenu.hpp"
+#include "screens/menus/PlayMenu.hpp"
+#include "screens/menus/TrainingMenu.hpp"
+
+namespace brodek::whole {
+
+namespace {
+
+// Unpaused fight frames in which neither the round clock nor either fighter changes at all: half a minute of
+// that is a fight nobody can finish. A fight paused for a talk or a hint waits for a touch, which this player
+// gives often; frozen that long outside the pause menu, it waits for something no touch gives.
+constexpr std::int64_t kLongestStillFight = 30 * 60;
+constexpr std::int64_t kLongestStillPause = 3 * 60 * 60;
+
+constexpr std::array<int, 9> kFightKeys{fightkeys::Left, fightkeys::Up,    fightkeys::Right,
+                                        fightkeys::Down, fightkeys::Space, fightkeys::A,
+                                        fightkeys::S,    fightkeys::Punch, fightkeys::Kick};
+
+constexpr std::array<engine::ScreenSize, 5> kScreens{engine::ScreenSize{768, 448}, engine::ScreenSize{1920, 1080},
+                                                     engine::ScreenSize{2400, 1080}, engine::ScreenSize{800, 360},
+                                                     engine::ScreenSize{1024, 768}};
+
+std::string recordPath() { return std::string(kRecordStore) + ".json"; }
+
+// What a fighter shows this frame.
+struct FighterPulse {
+  double x = 0, y = 0, vida = 0;
+  int animation = -1, frame = -1;
+  bool operator==(const FighterPulse&) const = default;
+};
+
+FighterPulse pulseOf(const Zoderiv* f) {
+  if (!f) return {};
+  const engine::Clip* clip = f->currentClip();
+  return {f->x, f->y, f->vida, static_cast<int>(f->currentAnimation), clip ? clip->currentFrame() : -1};
+}
+
+struct FightPulse {
+  double tiempoRound = 0, segundos = 0;
+  FighterPulse hero, enemy;
+  bool operator==(const FightPulse&) const = default;
+};
+
+// The shown, touchable pictures and texts that a touch listener above them (or on them) would hear, as far as
+// they lie on the stage: what a player sees and may try to press.
+void pressable(engine::DisplayObject& obj, bool heard, std::vector<engine::Rect>& out) {
+  if (!obj.visible || !obj.touchable) return;
+  heard = heard || obj.hasEventListener(engine::events::Touch);
+  auto* box = dynamic_cast<engine::Container*>(&obj);
+  if (!box) {
+    engine::Rect r = obj.bounds(nullptr);
+    if (heard && r.width > 0 && r.height > 0 && r.x < Startup::stageWidth && r.y < Startup::stageHeight &&
+        r.x + r.width > 0 && r.y + r.height > 0) {
+      out.push_back(r);
+    }
+    return;
+  }
+  for (const auto& child : box->children()) pressable(*child, heard, out);
+}
+
+// The page of the menus that shows, for the log.
+std::string menuPage(const MainMenu& menu) {
+  const engine::DisplayObject* page = menu.subScreen();
+  if (!page) return "mainMenu";
+  if (dynamic_cast<const PlayMenu*>(page)) return "mainMenu/play";
+  if (dynamic_cast<const DifficultyMenu*>(page)) return "mainMenu/difficulty";
+  if (dynamic_cast<const TrainingMenu*>(page)) return "mainMenu/training";
+  if (dynamic_cast<const MaestriaMenu*>(page)) return "mainMenu/mastery";
+  if (dynamic_cast<const LogrosMenu*>(page)) return "mainMenu/achievements";
+  if (dynamic_cast<const OptionsMenu*>(page)) return "mainMenu/options";
+  if (dynamic_cast<const HallOfFame*>(page)) return "mainMenu/hallOfFame";
+  return "mainMenu/other";
+}
+
+std::string dump(const GameConfig& config) { return recordToJson(config).dump(); }
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path folder)
+    : seed_(seed), dice_(seed), folder_(std::move(folder)) {
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+}
+
+void RandomPlayer::writeRecord(Start start) {
+  RecordFile file(folder_ / recordPath());
+  if (start == Start::LastRecord) return;
+  if (start == Start::NewGame) {
+    std::filesystem::remove(file.path());
+    return;
+  }
+  auto chance = [&](double p) { return std::bernoulli_distribution(p)(dice_); };
+  auto upTo = [&](std::int64_t n) { return std::uniform_int_distribution<std::int64_t>(0, n)(dice_); };
+
+  TextTables texts;
+  GameConfig c(texts);
+  int next = 1;
+  const double owned = std::uniform_real_distribution<double>(0, 1)(dice_);
+  for (const auto& [key, row] : texts.LangES.desbloqueablesList) {
+    if (chance(owned)) c.unlockedLogros[key] = next++;
+  }
+  for (std::string_view skin : GameConfig::skinList) {
+    if (chance(owned)) c.unlockedLogros[std::string(skin)] = next++;
+  }
+  // The other two modes open by these achievements; most rich records have them.
+  for (const char* mode : {"DerrotaAposta", "PutoAmo"}) {
+    if (!c.isUnlocked(mode) && chance(0.8)) c.unlockedLogros[mode] = next++;
+  }
+  std::vector<int> bought;
+  for (int id = 1; id < kTranscendenceId; ++id) {
+    if (chance(owned)) {
+      c.unlockedLogros["maestriaId" + std::to_string(id)] = next++;
+      bought.push_back(id);
+    }
+  }
+  c.numUnlockedLogros = next;
+  // Equipped masteries are bought ones, each at most once, without two of one family.
+  const MasteryTable& table = texts.LangES.maestriasList;
+  std::vector<int> worn;
+  for (std::size_t slot = 0; slot < c.maestriasSeleccionadas.size(); ++slot) {
+    int value = slot > 0 && chance(0.3) ? -1 : 0;
+    if (value == 0 && !bought.empty() && chance(0.8)) {
+      int id = bought[static_cast<std::size_t>(upTo(static_cast<std::int64_t>(bought.size()) - 1))];
+      bool clash = false;
+      for (int other : worn) {
+        const std::string& tag = table[static_cast<std::size_t>(id)].similares;
+        clash |= other == id || (!tag.empty() && table[static_cast<std::size_t>(other)].similares == tag);
+      }
+      if (!clash) {
+        value = id;
+        worn.push_back(id);
+      }
+    }
+    c.maestriasSeleccionadas[slot] = value;
+  }
+  std::vector<int> skins;
+  for (int i = 0; i < kSkinCount; ++i) {
+    if (c.isUnlocked(GameConfig::skinList[static_cast<std::size_t>(i)])) skins.push_back(i);
+  }
+  c.currentSkin = skins[static_cast<std::size_t>(upTo(static_cast<std::int64_t>(skins.size()) - 1))];
+  c.dedezuded = chance(0.5) ? upTo(3000) : upTo(2'000'000);
+  c.transcendence = 100 + 25 * static_cast<int>(upTo(4));
+  c.maxStageNum = 1 + static_cast<int>(upTo(kStageCount - 1));
+  c.record = static_cast<std::int32_t>(upTo(50000));
+  c.comboRecord = static_cast<int>(upTo(40));
+  c.recordMaestria = static_cast<std::int32_t>(upTo(30));
+  c.trainingEnemy = static_cast<int>(upTo(c.maxStageNum - 1));
+  if (c.trainingEnemy == kCloneIntroStage) c.trainingEnemy = 0;
+  c.showTutorial = chance(0.3);
+  c.unlockedTransform = chance(0.5);
+  c.entrenamientoAI = chance(0.5);
+  c.sound = chance(0.7);
+  c.music = chance(0.7);
+  c.freeJoystick = chance(0.5);
+  c.language = chance(0.5) ? "LangES" : "LangEN";
+  if (auto failure = file.write(dump(c))) throw std::runtime_error("cannot write the record: " + *failure);
+}
+
+std::string RandomPlayer::play(std::int64_t steps) {
+  while (stepsDone < steps) {
+    std::string fault = playOneGame(steps - stepsDone);
+    if (!fault.empty()) {
+      std::ostringstream out;
+      out << "seed " << seed_ << ", game " << games << ", step " << stepsDone << ": " << fault;
+      return out.str();
+    }
+  }
+  return {};
+}
+
+std::string RandomPlayer::playOneGame(std::int64_t budget) {
+  auto chance = [&](double p) { return std::bernoulli_distribution(p)(dice_); };
+  auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(dice_); };
+  auto fraction = [&] { return std::uniform_real_distribution<float>(0, 1)(dice_); };
+
+  const int pick = between(0, 9);
+  writeRecord(games == 0 || pick < 2 ? (pick % 2 ? Start::NewGame : Start::RichRecord)
+              : pick < 6             ? Start::RichRecord
+                                     : Start::LastRecord);
+  ++games;
+  const std::int64_t length = std::min<std::int64_t>(budget, between(20'000, 120'000));
+
+  drive::HeadlessPlatform platform(folder_, chance(0.5) ? "es" : "en", dice_() | 1);
+  auto app = std::make_unique<Startup>(platform);
+  drive::Driver driver(*app, {}, &platform.mixer());
+  engine::ScreenSize screen = kScreens[static_cast<std::size_t>(between(0, kScreens.size() - 1))];
+  app->resize(screen, screen);
+
+  Game& game = app->game();
+  GameConfig& config = app->config();
+  std::set<int> fingers, keys;
+  bool away = false;
+  FightPulse last;
+  const InGame* lastFight = nullptr;
+  std::int64_t stillPlaying = 0, stillPaused = 0;
+  std::int64_t played = 0;
+
+  auto where = [&] {
+    if (!game.InGameScreen) return std::string(game.currentScreen());
+    static constexpr std::array<const char*, 3> modes{"story", "training", "mastery"};
+    return std::string(modes[static_cast<std::size_t>(config.currentGameMode)]) + "/" +
+           std::string(game.InGameScreen->stageKey());
+  };
+  // One frame, and everything that must hold after it.
+  auto step = [&]() -> std::string {
+    ++played;
+    ++stepsDone;
+    if (!app->running()) return {};  // away: nothing moves, nothing to check
+    driver.step();
+    ++stepsIn[game.mainMenu ? menuPage(*game.mainMenu) : std::string(game.currentScreen())];
+    if (config.dedezuded < 0) return "the balance is negative: " + std::to_string(config.dedezuded);
+    const InGame* fight = game.InGameScreen;
+    if (!fight) {
+      lastFight = nullptr;
+      stillPlaying = stillPaused = 0;
+      return {};
+    }
+    ++stepsIn[where()];
+    const FightState& f = game.fightState;
+    if (fight != lastFight) {
+      fights.insert(where());
+      lastFight = fight;
+      stillPlaying = stillPaused = 0;
+    }
+    FightPulse now{f.tiempoRound, f.segundosTiempo, pulseOf(f.hero), pulseOf(f.enemyChar)};
+    const bool menuOpen = f.pause && f.gameMenu && f.gameMenu->visible;
+    const bool same = now == last;
+    stillPlaying = same && !f.pause ? stillPlaying + 1 : 0;
+    stillPaused = same && f.pause && !menuOpen ? stillPaused + 1 : 0;
+    longestStill = std::max(longestStill, stillPlaying);
+    if (stillPlaying > kLongestStillFight) return "the fight " + where() + " stood still for half a minute";
+    if (stillPaused > kLongestStillPause) return "the fight " + where() + " stayed paused for three minutes";
+    last = now;
+    return {};
+  };
+  auto toPixels = [&](float x, float y) {
+    engine::Rect vp = app->viewport();
+    return engine::Point{vp.x + x * vp.width / Startup::stageWidth, vp.y + y * vp.height / Startup::stageHeight};
+  };
+  // Somewhere worth touching: mostly what listens to touches, sometimes anywhere on the screen.
+  auto target = [&]() -> engine::Point {
+    std::vector<engine::Rect> listening;
+    pressable(app->stage(), false, listening);
+    if (!listening.empty() && chance(0.8)) {
+      const engine::Rect& r = listening[static_cast<std::size_t>(between(0, listening.size() - 1))];
+      if (chance(0.5)) return r.center();
+      return {r.x + fraction() * r.width, r.y + fraction() * r.height};
+    }
+    return {fraction() * Startup::stageWidth, fraction() * Startup::stageHeight};
+  };
+
+  try {
+    while (played < length) {
+      std::string fault;
+      const int action = between(0, 99);
+      const bool inFight = game.InGameScreen != nullptr;
+      if (action < (inFight ? 20 : 45)) {
+        // A tap, or a touch held a while.
+        engine::Point p = target();
+        int finger = between(0, 4);
+        if (fingers.count(finger)) continue;
+        app->touch(finger, engine::TouchPhase::Began, toPixels(p.x, p.y));
+        for (int n = between(0, 12); n >= 0 && fault.empty(); --n) fault = step();
+        app->touch(finger, engine::TouchPhase::Ended, toPixels(p.x, p.y));
+      } else if (action < 55) {
+        // Fingers that stay down, slide and lift across later actions.
+        int finger = between(0, 4);
+        engine::Point p = target();
+        if (!fingers.count(finger)) {
+          fingers.insert(finger);
+          app->touch(finger, engine::TouchPhase::Began, toPixels(p.x, p.y));
+        } else if (chance(0.6)) {
+          app->touch(finger, engine::TouchPhase::Moved, toPixels(p.x, p.y));
+        } else {
+          fingers.erase(finger);
+          app->touch(finger, engine::TouchPhase::Ended, toPixels(p.x, p.y));
+        }
+      } else if (action < (inFight ? 88 : 70)) {
+        // Keys, mostly the fight's, held across steps; now and then one the game doesn't use.
+        int code =
+            chance(0.95) ? kFightKeys[static_cast<std::size_t>(between(0, kFightKeys.size() - 1))] : between(1, 300);
+        if (keys.count(code)) {
+          keys.erase(code);
+          app->keyUp(code);
+        } else {
+          keys.insert(code);
+          app->keyDown(code);
+        }
+      } else if (action < 97) {
+        for (int n = between(1, chance(0.1) ? 400 : 30); n > 0 && fault.empty(); --n) fault = step();
+      } else if (action < 98) {
+        // Leaving the app and coming back, sometimes with input in between that nobody may see.
+        if (!away) {
+          app->deactivate();
+          away = true;
+          fingers.clear();
+          keys.clear();
+        } else {
+          app->activate();
+          away = false;
+        }
+      } else if (action < 99 && inFight && game.InGameScreen->roundRunning() && game.fightState.enemyChar) {
+        // Now and then the blow of a player far better than this one, so that runs get past the first stage.
+        game.fightState.enemyChar->vida = -1;
+        game.fightState.updateHud = true;
+      } else {
+        screen = kScreens[static_cast<std::size_t>(between(0, kScreens.size() - 1))];
+        app->resize(screen, screen);
+      }
+      if (away && chance(0.3)) {
+        app->activate();
+        away = false;
+      }
+      if (fault.empty()) fault = step();
+      if (!fault.empty()) return fault;
+    }
+  } catch (const std::exception& e) {
+    return std::string("the game threw: ") + e.what();
+  }
+
+  app->exiting();
+  const std::string kept = dump(config);
+  app.reset();
+  TextTables texts;
+  RecordFile file(folder_ / recordPath());
+  GameConfig loaded(texts, &file);
+  loaded.retrieve("en");
+  if (dump(loaded) != kept) return "the record loads again as " + dump(loaded) + " instead of " + kept;
+  return {};
+}
+
+std::string RandomPlayer::summary() const {
+  std::ostringstream out;
+  out << stepsDone << " steps in " << games << " games; longest still fight " << longestStill << " frames\n";
+  for (const auto& [place, steps] : stepsIn) out << "  " << place << ": " << steps << " steps\n";
+  out << "  fights begun in:";
+  for (const auto& fight : fights) out << ' ' << fight;
+  out << '\n';
+  return out.str();
+}
+
+}  // namespace brodek::whole
