@@ -51,6 +51,7 @@ struct VectorFace::Impl {
   std::vector<unsigned char> file;
   float unitsPerEm = 1;
   mutable std::unordered_map<char32_t, float> advances;  // in em
+  mutable std::unordered_map<char32_t, bool> squeezed;   // accented capitals drawn as base and mark
   mutable float rasterSize = -1;
 
   ~Impl() {
@@ -105,7 +106,32 @@ float VectorFace::kerning(char32_t first, char32_t second, float size) const {
   return k.x / impl_->unitsPerEm * size;
 }
 
-VectorFace::Bitmap VectorFace::rasterise(char32_t cp, float size) const {
+namespace {
+
+// The accented capitals of Spanish and their neighbours, as a base letter and a spacing mark.
+struct Composed {
+  char32_t letter, base, mark;
+};
+constexpr Composed kAccentedCapitals[] = {
+    {U'\u00C0', U'A', U'`'},      {U'\u00C1', U'A', U'\u00B4'}, {U'\u00C2', U'A', U'^'},
+    {U'\u00C4', U'A', U'\u00A8'}, {U'\u00C8', U'E', U'`'},      {U'\u00C9', U'E', U'\u00B4'},
+    {U'\u00CA', U'E', U'^'},      {U'\u00CB', U'E', U'\u00A8'}, {U'\u00CC', U'I', U'`'},
+    {U'\u00CD', U'I', U'\u00B4'}, {U'\u00CE', U'I', U'^'},      {U'\u00CF', U'I', U'\u00A8'},
+    {U'\u00D1', U'N', U'~'},      {U'\u00D2', U'O', U'`'},      {U'\u00D3', U'O', U'\u00B4'},
+    {U'\u00D4', U'O', U'^'},      {U'\u00D6', U'O', U'\u00A8'}, {U'\u00D9', U'U', U'`'},
+    {U'\u00DA', U'U', U'\u00B4'}, {U'\u00DB', U'U', U'^'},      {U'\u00DC', U'U', U'\u00A8'},
+};
+
+const Composed* composition(char32_t cp) {
+  for (const Composed& c : kAccentedCapitals) {
+    if (c.letter == cp) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+VectorFace::Bitmap VectorFace::rasteriseGlyph(char32_t cp, float size) const {
   Bitmap out;
   impl_->setSize(size);
   FT_UInt index = FT_Get_Char_Index(impl_->face, cp);
@@ -119,6 +145,51 @@ VectorFace::Bitmap VectorFace::rasterise(char32_t cp, float size) const {
   for (int row = 0; row < out.height; ++row) {
     const unsigned char* src = g->bitmap.buffer + row * g->bitmap.pitch;
     std::copy(src, src + out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
+  }
+  return out;
+}
+
+bool VectorFace::squeezesAccents(char32_t letter, char32_t base, char32_t mark) const {
+  auto found = impl_->squeezed.find(letter);
+  if (found != impl_->squeezed.end()) return found->second;
+  // Some pixel faces keep every letter inside one square cell, so that their accented capitals are shorter
+  // capitals under the mark and read as small letters. Such a face is told by an accented capital whose top is no
+  // higher than its base letter's.
+  auto top = [&](char32_t cp, FT_Pos& at) {
+    FT_UInt index = FT_Get_Char_Index(impl_->face, cp);
+    if (!index || FT_Load_Glyph(impl_->face, index, FT_LOAD_NO_SCALE) != 0) return false;
+    at = impl_->face->glyph->metrics.horiBearingY;
+    return true;
+  };
+  FT_Pos letterTop = 0, baseTop = 0;
+  const bool squeezed = top(letter, letterTop) && top(base, baseTop) && hasGlyph(mark) && letterTop <= baseTop;
+  impl_->squeezed.emplace(letter, squeezed);
+  return squeezed;
+}
+
+VectorFace::Bitmap VectorFace::rasterise(char32_t cp, float size) const {
+  const Composed* c = composition(cp);
+  if (!c || !squeezesAccents(c->letter, c->base, c->mark)) return rasteriseGlyph(cp, size);
+  // The whole capital, its mark centred over it one pixel of the face's grid higher.
+  Bitmap base = rasteriseGlyph(c->base, size), mark = rasteriseGlyph(c->mark, size);
+  if (mark.coverage.empty()) return base;
+  const int gap = std::max(1, static_cast<int>(std::lround(size / 8)));
+  mark.left = base.left + (base.width - mark.width) / 2;
+  mark.top = base.top + gap + mark.height;
+  Bitmap out;
+  out.left = std::min(base.left, mark.left);
+  out.top = std::max(base.top, mark.top);
+  out.width = std::max(base.left + base.width, mark.left + mark.width) - out.left;
+  out.height = out.top - std::min(base.top - base.height, mark.top - mark.height);
+  out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+  for (const Bitmap* part : {&base, &mark}) {
+    for (int row = 0; row < part->height; ++row) {
+      for (int col = 0; col < part->width; ++col) {
+        unsigned char& dst = out.coverage[static_cast<std::size_t>(out.top - part->top + row) * out.width +
+                                          static_cast<std::size_t>(part->left - out.left + col)];
+        dst = std::max(dst, part->coverage[static_cast<std::size_t>(row) * part->width + col]);
+      }
+    }
   }
   return out;
 }

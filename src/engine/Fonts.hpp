@@ -70,9 +70,12 @@ class VectorFace {
   bool hasGlyph(char32_t cp) const;
   float advance(char32_t cp, float size) const;
   float kerning(char32_t first, char32_t second, float size) const;
+  // An accented capital that the face squeezes into its cell comes out whole, under its mark.
   Bitmap rasterise(char32_t cp, float size) const;
 
  private:
+  Bitmap rasteriseGlyph(char32_t cp, float size) const;
+  bool squeezesAccents(char32_t letter, char32_t base, char32_t mark) const;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -123,6 +123,34 @@ TEST_F(Text, FieldDrawsOneQuadPerVisibleGlyphInItsColour) {
   EXPECT_EQ(field.layout().lines.size(), 2u);  // 100 wide holds 16; 20 high holds two lines
 }
 
+// The pixel face keeps every letter in its square cell, so its own accented capitals are short capitals under the
+// mark and read as small letters; the liberation face draws them tall and is left alone.
+TEST(VectorText, AccentedCapitalsAreWholeCapitalsUnderTheirMark) {
+  EmbeddedAssets assets(embeddedFiles());
+  auto pixel = assets.bytes("fonts/PressStart2P-Regular.ttf");
+  auto plain = assets.bytes("fonts/LiberationSans-Bold.ttf");
+  if (!pixel || !plain) GTEST_SKIP() << "no packaged typeface";
+  const VectorFace press(*pixel), liberation(*plain);
+  for (auto [accented, base] : {std::pair{U'\u00C9', U'E'}, std::pair{U'\u00CD', U'I'}, std::pair{U'\u00D1', U'N'},
+                                std::pair{U'\u00DA', U'U'}, std::pair{U'\u00DC', U'U'}}) {
+    for (float size : {8.0f, 16.0f}) {
+      const VectorFace::Bitmap letter = press.rasterise(accented, size), capital = press.rasterise(base, size);
+      EXPECT_GT(letter.top, capital.top) << static_cast<int>(accented) << " at " << size;
+      EXPECT_EQ(letter.top - letter.height, capital.top - capital.height) << "on the same baseline";
+      // The capital's own rows, all of them, below the mark.
+      for (int row = 0; row < capital.height; ++row) {
+        for (int col = 0; col < capital.width; ++col) {
+          const int r = letter.top - capital.top + row, c = capital.left - letter.left + col;
+          EXPECT_EQ(letter.coverage[static_cast<std::size_t>(r) * letter.width + c],
+                    capital.coverage[static_cast<std::size_t>(row) * capital.width + col]);
+        }
+      }
+    }
+    const VectorFace::Bitmap own = liberation.rasterise(accented, 20), composed = liberation.rasterise(base, 20);
+    EXPECT_NE(own.coverage, composed.coverage) << "a face with tall accented capitals keeps its own";
+  }
+}
+
 TEST(VectorText, KernsWhenAskedAndScalesWithSize) {
   EmbeddedAssets assets(embeddedFiles());
   auto ttf = assets.bytes("fonts/LiberationSans-Bold.ttf");
