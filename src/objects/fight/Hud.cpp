@@ -156,33 +156,36 @@ void Hud::createHudArt() {
     textMaestriaInfo.setAlpha(0);
   }
 
-  // The number sits at the caption's x, 7 units higher; the caption's leading spaces make room for its digits.
+  // The number sits at the caption's x, 7 units higher; the caption's leading spaces make room for its digits. The
+  // caption's box is wide enough for the longer language's caption after two digits, so that it stays on one line.
   auto numberLook = format("fontArial", 14, 0xFFFF88, HAlign::Left, VAlign::Top);
   auto captionLook = format("fontArialBold", 10, 0xFFFFEE, HAlign::Left, VAlign::Top, -2);
   textHeroComboNum.shadow = &add<engine::TextField>(s_.assets.fonts(), 75, 100, "4",
                                                     format("fontArial", 14, 0x440000, HAlign::Left, VAlign::Top));
   textHeroComboNum.shadow->setPosition(-176, 23);
-  textHeroCombo.shadow = &add<engine::TextField>(s_.assets.fonts(), 78, 100, "     " + tx.HOSTIAS_EN_COMBO,
-                                                 format("fontArialBold", 10, 0x000000, HAlign::Left, VAlign::Top, -2));
+  textHeroCombo.shadow =
+      &add<engine::TextField>(s_.assets.fonts(), comboCaptionWidth, 100, "     " + tx.HOSTIAS_EN_COMBO,
+                              format("fontArialBold", 10, 0x000000, HAlign::Left, VAlign::Top, -2));
   textHeroCombo.shadow->setPosition(-176, 30);
   textHeroComboNum.text = &add<engine::TextField>(s_.assets.fonts(), 78, 100, "4", numberLook);
   textHeroComboNum.text->setPosition(-177, 22);
-  textHeroCombo.text = &add<engine::TextField>(s_.assets.fonts(), 78, 100, "     " + tx.HOSTIAS_EN_COMBO, captionLook);
+  textHeroCombo.text =
+      &add<engine::TextField>(s_.assets.fonts(), comboCaptionWidth, 100, "     " + tx.HOSTIAS_EN_COMBO, captionLook);
   textHeroCombo.text->setPosition(-177, 29);
   for (auto* t : {textHeroComboNum.shadow, textHeroCombo.shadow, textHeroComboNum.text, textHeroCombo.text})
     t->touchable = false;
 
   // The names are centred on the plates under the life bars, clear of the bars' lower frame, and the opponent's
-  // (with its shadow) ends clear of the socket at the right end of its plate.
-  auto nameLook = format("fontArial", 8, 0x000000, HAlign::Left, VAlign::Center);
+  // (with its shadow) ends clear of the socket at the right end of its plate. They are pressed into the orange
+  // plate: a dark brown that reads at a glance over a light edge (black at half strength came out a pale grey).
+  auto nameLook = format("fontArial", 8, nameColor, HAlign::Left, VAlign::Center);
   const float namesY = -2 + d;
   heroName = addText(75, 15, -175, namesY, 1, 1, nameLook, 0xFFFFFF, "BRODEK");
-  heroName.text->setAlpha(0.5f);
   nameLook.hAlign = HAlign::Right;
   const DialogueRecord& names = tx.textos(c.currentStageKey());
   enemyName = addText(75, 15, 98, namesY, 1, 1, nameLook, 0xFFFFFF,
                       GameConfig::platform == "IOS" ? names.nombreHUDCens : names.nombreHUD);
-  enemyName.text->setAlpha(0.5f);
+  for (ShadowedText* name : {&heroName, &enemyName}) name->shadow->setAlpha(0.8f);
 
   std::string caption = "ROUND " + std::to_string(numRound);
   if (mode == GameMode::Training) caption = "ENTRENAMIENTO";
@@ -198,6 +201,11 @@ void Hud::createHudArt() {
   labelsShadowLook.color = 0x000000;
   auto valuesShadowLook = valuesLook;
   valuesShadowLook.color = 0x000000;
+  // A dark plate under the statistics keeps them readable over the fighters and the arena; it grows with the lines.
+  statsPlate = &add<engine::Quad>(0, 0, 0x1A0E24);
+  statsPlate->setAlpha(0.6f);
+  statsPlate->visible = false;
+  statsPlate->touchable = false;
   textStatsLabels.shadow = &add<engine::TextField>(s_.assets.fonts(), 280, 100, "", labelsShadowLook);
   textStats.shadow = &add<engine::TextField>(s_.assets.fonts(), 150, 100, "", valuesShadowLook);
   textStatsLabels.text = &add<engine::TextField>(s_.assets.fonts(), 280, 100, "", labelsLook);
@@ -651,6 +659,7 @@ void Hud::stepKnockOut() {
     }
     textStatsLabels.setVisible(true);
     textStats.setVisible(true);
+    fitStatsPlate();
   }
 
   if (flashAlpha <= 0 && !transfoAcabada) {
@@ -678,6 +687,33 @@ void Hud::revealStatsLine() {
   };
   textStatsLabels.setText(nextLine(textStatsLabelsText, textStatsLabels.value()));
   textStats.setText(nextLine(textStatsText, textStats.value()));
+}
+
+void Hud::fitStatsPlate() {
+  engine::Rect shown{};
+  bool any = false;
+  for (const engine::TextField* box : {textStatsLabels.text, textStats.text}) {
+    if (box->text().empty()) continue;
+    const engine::Rect r = box->textBounds();
+    if (r.width <= 0 || r.height <= 0) continue;
+    const engine::Rect placed{box->x + r.x, box->y + r.y, r.width, r.height};
+    if (!any) {
+      shown = placed;
+    } else {
+      const float right = std::max(shown.x + shown.width, placed.x + placed.width);
+      const float bottom = std::max(shown.y + shown.height, placed.y + placed.height);
+      shown.x = std::min(shown.x, placed.x);
+      shown.y = std::min(shown.y, placed.y);
+      shown.width = right - shown.x;
+      shown.height = bottom - shown.y;
+    }
+    any = true;
+  }
+  statsPlate->visible = any;
+  if (!any) return;
+  constexpr float margin = 4;
+  statsPlate->setPosition(std::floor(shown.x - margin), std::floor(shown.y - margin));
+  statsPlate->setSize(std::ceil(shown.width + 2 * margin + 1), std::ceil(shown.height + 2 * margin + 1));
 }
 
 void Hud::stepFaces(double dt) {

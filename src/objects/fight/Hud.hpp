@@ -37,6 +37,8 @@ class Hud : public engine::Container {
  public:
   static constexpr double barWidth = 150;
   static constexpr double meterHalfWidth = 28;
+  static constexpr float comboCaptionWidth = 150;
+  static constexpr std::uint32_t nameColor = 0x2E1600;
 
   // `enemyId` names the opponent ("Tarvil" ... "Kedorb") and so its atlas; `controls` may be null (no touch layer).
   Hud(Services& services, FightState& fight, std::string enemyId, AchievementEngine& achievements,
@@ -74,6 +76,7 @@ class Hud : public engine::Container {
   ShadowedText textStageInfo;
   ShadowedText textStatsLabels;
   ShadowedText textStats;
+  engine::Quad* statsPlate = nullptr;
   engine::Image* roundWinIco = nullptr;
   engine::Image* roundWinIcoEnemy = nullptr;
   engine::Quad* enemySuperBar1 = nullptr;
@@ -118,6 +121,7 @@ class Hud : public engine::Container {
   void stepKnockOut();
   void stepFaces(double dt);
   void revealStatsLine();
+  void fitStatsPlate();
   void setStatsPlacement(bool mastery);
 
   // Helpers for the art and the texts.

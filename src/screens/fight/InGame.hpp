@@ -106,6 +106,7 @@ class InGame : public engine::Container, public FightScreen {
   void boundsAndScroll(double dt);
   void tilt();
   void shakeAndEase();
+  void keepArenaInView();
   void specialMoveMotion(double dt);
   void blackFade();
 

@@ -60,6 +60,7 @@ void InGame::shakeAndEase() {
   if (shake > 0) {
     x = static_cast<float>(fight_.pantallaX + s_.dice().next() * shake * 3);
     y = static_cast<float>(fight_.calcPantallaY + s_.dice().next() * shake * 3);
+    keepArenaInView();
     shake -= 1;
   } else {
     shake = 0;
@@ -67,6 +68,18 @@ void InGame::shakeAndEase() {
     y = static_cast<float>(fight_.calcPantallaY);
   }
   links_.placeHud(192 - x / 2, static_cast<float>(fight_.hudYExtra + 13 - y / 2));
+}
+
+// A shake pushes the camera right and down from where it rests; near the arena's left or top edge it must not push
+// past the arena picture, or the display's background would show along that edge.
+void InGame::keepArenaInView() {
+  const engine::Image* arena = lvlstage ? lvlstage : lvlstageTraining;
+  if (!arena || !arena->texture()) return;
+  constexpr float viewW = 384, viewH = 224;  // fight units in view; the screen draws them at twice their size
+  const float left = arena->x, top = arena->y;
+  const float right = left + arena->texture()->width(), bottom = top + arena->texture()->height();
+  if (right - left >= viewW) x = std::clamp(x, -2 * (right - viewW), -2 * left);
+  if (bottom - top >= viewH) y = std::clamp(y, -2 * (bottom - viewH), -2 * top);
 }
 
 }  // namespace brodek

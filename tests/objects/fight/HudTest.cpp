@@ -1,3 +1,4 @@
+#include "engine/AssetSource.hpp"
 #include "objects/fight/HudFixture.hpp"
 
 namespace brodek::testing {
@@ -411,6 +412,79 @@ TEST_F(KnockOut, MusicFadesOnlyAfterAKnockOutThatEndsTheMatch) {
   refresh(150, -1);
   steps(10);
   EXPECT_NEAR(audio.volumenActual, 0.5 - 10 * 0.002, 1e-9);
+}
+
+// The HUD's texts measured in the game's own typefaces.
+struct HudLettering : HudFixture {
+  std::unique_ptr<Assets> lettered;
+  std::unique_ptr<Services> letteredServices;
+
+  // A HUD whose registry holds the packaged typefaces; false when they are not packaged.
+  bool makeLetteredHud() {
+    const engine::EmbeddedAssets packaged(engine::embeddedFiles());
+    for (const char* face :
+         {"fonts/PressStart2P-Regular.ttf", "fonts/ArchivoBlack-Regular.ttf", "fonts/LiberationSans-Bold.ttf"}) {
+      auto bytes = packaged.bytes(face);
+      if (!bytes) return false;
+      platform.files.files[face].assign(bytes->begin(), bytes->end());
+    }
+    lettered = std::make_unique<Assets>(platform);
+    letteredServices = std::make_unique<Services>(framework, config, *lettered, audio);
+    auto made = std::make_shared<Hud>(*letteredServices, fight, "Tarvil", achievements, &controls);
+    hud = made.get();
+    fight.hud = hud;
+    screen->addChild(made);
+    return true;
+  }
+  float lineHeight(const engine::TextField& box) const {
+    engine::TextField one(lettered->fonts(), 1000, 100, "X", box.format());
+    return one.textBounds().height;
+  }
+};
+
+TEST_F(HudLettering, TheComboCaptionStaysOnOneLineInEitherLanguage) {
+  for (LangTable* table : {&texts.LangES, &texts.LangEN}) {
+    texts.textos.fillFrom(*table);
+    freshFight();
+    if (hud) hud->removeFromParent();
+    if (!makeLetteredHud()) GTEST_SKIP() << "the typefaces are not packaged yet";
+    const float oneLine = lineHeight(*hud->textHeroCombo.text);
+    for (int hits : {3, 9, 10, 99}) {
+      hud->comboHero(hits);
+      const engine::Rect shown = hud->textHeroCombo.text->textBounds();
+      EXPECT_LT(shown.height, 1.5f * oneLine) << hits << " hits: " << hud->textHeroCombo.value();
+      EXPECT_LE(hud->textHeroCombo.text->x + shown.x + shown.width, 0) << "it keeps to the hero's half";
+    }
+  }
+}
+
+TEST_F(HudLettering, TheStatisticsSitOnAPlateThatGrowsWithTheirLines) {
+  config.currentGameMode = GameMode::Story;
+  config.roundWins = 0;
+  config.roundLoses = 0;
+  config.sound = false;
+  if (!makeLetteredHud()) GTEST_SKIP() << "the typefaces are not packaged yet";
+  refresh(150, -1);
+  float lastHeight = 0;
+  for (int frame = 1; frame <= 100; ++frame) {
+    steps(1);
+    const engine::Quad& plate = *hud->statsPlate;
+    if (hud->textStats.value().empty()) {
+      EXPECT_FALSE(plate.visible) << frame;
+      continue;
+    }
+    ASSERT_TRUE(plate.visible) << frame;
+    for (const engine::TextField* box : {hud->textStatsLabels.text, hud->textStats.text}) {
+      const engine::Rect r = box->textBounds();
+      EXPECT_LE(plate.x, box->x + r.x) << frame;
+      EXPECT_LE(plate.y, box->y + r.y) << frame;
+      EXPECT_GE(plate.x + plate.quadWidth(), box->x + r.x + r.width) << frame;
+      EXPECT_GE(plate.y + plate.quadHeight(), box->y + r.y + r.height) << frame;
+    }
+    EXPECT_GE(plate.quadHeight(), lastHeight);
+    lastHeight = plate.quadHeight();
+  }
+  EXPECT_EQ(hud->textStats.value(), hud->textStatsText);
 }
 
 }  // namespace

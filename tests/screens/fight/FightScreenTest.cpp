@@ -1,3 +1,4 @@
+#include "objects/fight/HudFixture.hpp"
 #include "screens/fight/FightFixture.hpp"
 
 namespace brodek::testing {
@@ -62,6 +63,33 @@ TEST_F(FightScreen, AStagesFirstRoundOpensWithItsTalk) {
   EXPECT_FALSE(screen().countInVisible());
   EXPECT_FALSE(fight().AI);
   EXPECT_EQ(screen().y, -20);
+}
+
+// The knock-out shakes the camera hardest; at the arena's left end it may not push the view past the arena picture.
+TEST_F(FightScreen, TheKnockOutShakeKeepsTheArenaEdgeOutOfView) {
+  for (const char* id : {"Tarvil", "Kranzer", "Nefira", "Orvano", "DanKorvel", "Br0dek", "Kedorb0"})
+    platform.files.put(std::string("pictures/Stage") + id + ".png", pngOfSize(600, 280));
+  startQuietFight(3);
+  place(-60, -40);
+  seconds(3);
+  ASSERT_DOUBLE_EQ(fight().pantallaX, 192) << "the camera rests at its left limit";
+  const engine::Image& arena = *screen().lvlstage;
+  ASSERT_NE(arena.texture(), nullptr);
+  enemy().vida = -1;
+  fight().updateHud = true;
+  double strongest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    step();
+    strongest = std::max(strongest, fight().vibrarPantalla);
+    // The view in fight units: 384 by 224, drawn at twice their size from the screen's position.
+    const float left = -screen().x / 2, top = -screen().y / 2;
+    EXPECT_GE(left, arena.x) << frame;
+    EXPECT_GE(top, arena.y) << frame;
+    EXPECT_LE(left + 384, arena.x + arena.texture()->width()) << frame;
+    EXPECT_LE(top + 224, arena.y + arena.texture()->height()) << frame;
+  }
+  EXPECT_GT(strongest, 9) << "the knock-out shook";
+  ASSERT_TRUE(fight().enemyKO);
 }
 
 }  // namespace
