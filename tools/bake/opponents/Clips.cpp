@@ -2,6 +2,13 @@
 
 namespace bake::opponents {
 
+const std::vector<std::vector<Box>>& launchBoxes() {
+  static const std::vector<std::vector<Box>> boxes = {
+      {body(0, 0, 31, 100)},  {body(0, 0, 40, 100)},   {body(0, 0, 50, 90)}, {body(0, 0, 50, 90)},
+      {body(0, -10, 70, 80)}, {body(0, -20, 100, 60)}, {body(0, 0, 100, 60)}};
+  return boxes;
+}
+
 std::shared_ptr<Canvas> picture(int w, int h, const Art& art, const std::function<void(Figure&)>& draw) {
   auto c = std::make_shared<Canvas>(w, h, 0, 0, true);
   Figure f(*c, art);

@@ -32,6 +32,35 @@ struct Clip {
   int w = kCanvasW, h = kCanvasH;
 };
 
+// The rig's pose inside a fighter's own pose row, or the pose itself.
+inline Pose& bodyOf(Pose& p) { return p; }
+template <class P>
+Pose& bodyOf(P& p) {
+  return p.body;
+}
+
+// `p` turned over by `spin` degrees and carried by `lift`, wearing `face`.
+template <class P>
+P turned(P p, double spin, Pt lift, const std::string& face) {
+  Pose& b = bodyOf(p);
+  b.spin = spin;
+  b.lift = lift;
+  b.face = face;
+  return p;
+}
+
+// The launch, the same seven pictures for every fighter: thrown up from `hurt`, over onto his back through the
+// six places of `carried`, out cold in the last.
+template <class P>
+std::vector<P> launched(const P& hurt, const std::array<Pt, 6>& carried) {
+  static constexpr double spins[] = {-20, -45, -70, -90, -100, -95};
+  std::vector<P> out{hurt};
+  for (std::size_t i = 0; i < 6; ++i) out.push_back(turned(hurt, spins[i], carried[i], i == 5 ? "ko" : "hurt"));
+  return out;
+}
+// Its boxes: he rises, turns over and comes down flat.
+const std::vector<std::vector<Box>>& launchBoxes();
+
 // The part of a canvas a contact sheet shows, from the fighter's origin; empty for all of it.
 struct Shown {
   double dx = 0, dy = 0, w = 0, h = 0;

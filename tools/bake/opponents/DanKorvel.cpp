@@ -47,13 +47,6 @@ GuruPose hurt() {
   return g;
 }
 
-GuruPose turned(GuruPose g, double spin, Pt lift, const std::string& face) {
-  g.body.spin = spin;
-  g.body.lift = lift;
-  g.body.face = face;
-  return g;
-}
-
 std::vector<Clip<GuruPose>> clips() {
   std::vector<Clip<GuruPose>> out;
   const Box stand = body(0, 0, 45, 110), wide = body(0, 0, 55, 110);
@@ -93,17 +86,7 @@ std::vector<Clip<GuruPose>> clips() {
   {
     GuruPose h = hurt();
     out.push_back(
-        {"launch_",
-         kFeet,
-         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
-          turned(h, -90, {24, -2}, "hurt"), turned(h, -100, {26, 6}, "hurt"), turned(h, -95, {26, 24}, "ko")},
-         {{body(0, 0, 31, 100)},
-          {body(0, 0, 40, 100)},
-          {body(0, 0, 50, 90)},
-          {body(0, 0, 50, 90)},
-          {body(0, -10, 70, 80)},
-          {body(0, -20, 100, 60)},
-          {body(0, 0, 100, 60)}}});
+        {"launch_", kFeet, launched(h, {{{0, -8}, {8, -12}, {16, -8}, {24, -2}, {26, 6}, {26, 24}}}), launchBoxes()});
   }
   {
     GuruPose c = guard(), up = guard(), tuck = guard(), top = guard();

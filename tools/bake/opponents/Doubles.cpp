@@ -34,13 +34,6 @@ BrawlerPose hurt() {
   return b;
 }
 
-BrawlerPose turned(BrawlerPose b, double spin, Pt lift, const std::string& face) {
-  b.body.spin = spin;
-  b.body.lift = lift;
-  b.body.face = face;
-  return b;
-}
-
 BrawlerPose slap(double reach, double height, bool near, std::vector<Pt> smear) {
   BrawlerPose b = stance();
   b.body.face = "shout";
@@ -120,18 +113,8 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
   }
   {
     BrawlerPose h = hurt();
-    out.push_back(
-        {"brodek_launch_",
-         feet,
-         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {14, -8}, "hurt"),
-          turned(h, -90, {18, -2}, "hurt"), turned(h, -100, {20, 6}, "hurt"), turned(h, -95, {20, 20}, "ko")},
-         {{body(0, 0, 31, 100)},
-          {body(0, 0, 40, 100)},
-          {body(0, 0, 50, 90)},
-          {body(0, 0, 50, 90)},
-          {body(0, -10, 70, 80)},
-          {body(0, -20, 100, 60)},
-          {body(0, 0, 100, 60)}}});
+    out.push_back({"brodek_launch_", feet, launched(h, {{{0, -8}, {8, -12}, {14, -8}, {18, -2}, {20, 6}, {20, 20}}}),
+                   launchBoxes()});
   }
   {
     BrawlerPose l = turned(hurt(), -90, {14, 28}, "ko"), b = turned(hurt(), -84, {14, 22}, "hurt");

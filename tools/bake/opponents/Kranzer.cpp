@@ -150,14 +150,7 @@ std::vector<Clip<Pose>> clips() {
                             spun(h, -90, {22, 0}),
                             spun(lying(), -95, {20, 18})};
     ps[6].face = "hurt";
-    add("kranzer_launch_", 150, 160, centred(150, 160, -7, 23), ps,
-        {{body(0, 0, 31, 100)},
-         {body(0, 0, 40, 100)},
-         {body(0, 0, 50, 90)},
-         {body(0, 0, 50, 90)},
-         {body(0, -10, 70, 80)},
-         {body(0, -20, 100, 60)},
-         {body(0, 0, 100, 60)}});
+    add("kranzer_launch_", 150, 160, centred(150, 160, -7, 23), ps, launchBoxes());
   }
   // Super: the ceremonial pistol, aimed with great ceremony, fires out of the wrong end.
   {

@@ -47,13 +47,6 @@ QueenPose hurt() {
   return q;
 }
 
-QueenPose turned(QueenPose q, double spin, Pt lift, const std::string& face) {
-  q.body.spin = spin;
-  q.body.lift = lift;
-  q.body.face = face;
-  return q;
-}
-
 std::vector<Clip<QueenPose>> clips() {
   const Pt feet{360, 310}, lying{360, 300}, walking{360, 305};
   const Box stand = body(0, 0, 40, 100), wide = body(0, 0, 55, 110);
@@ -96,18 +89,8 @@ std::vector<Clip<QueenPose>> clips() {
   }
   {
     QueenPose h = hurt();
-    out.push_back(
-        {"nefira_launch_",
-         feet,
-         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
-          turned(h, -90, {22, -2}, "hurt"), turned(h, -100, {24, 6}, "hurt"), turned(h, -95, {24, 24}, "ko")},
-         {{body(0, 0, 31, 100)},
-          {body(0, 0, 40, 100)},
-          {body(0, 0, 50, 90)},
-          {body(0, 0, 50, 90)},
-          {body(0, -10, 70, 80)},
-          {body(0, -20, 100, 60)},
-          {body(0, 0, 100, 60)}}});
+    out.push_back({"nefira_launch_", feet, launched(h, {{{0, -8}, {8, -12}, {16, -8}, {22, -2}, {24, 6}, {24, 24}}}),
+                   launchBoxes()});
   }
   {
     QueenPose c = fierce(), up = fierce(), tuck = fierce(), top = fierce();

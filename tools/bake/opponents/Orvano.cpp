@@ -35,13 +35,6 @@ ShowmanPose hurt() {
   return s;
 }
 
-ShowmanPose turned(ShowmanPose s, double spin, Pt lift, const std::string& face) {
-  s.body.spin = spin;
-  s.body.lift = lift;
-  s.body.face = face;
-  return s;
-}
-
 // Placement by size: the canvas centred on dx with its bottom at dy.
 Pt at(int w, int h, double dx, double dy) { return {w / 2.0 - dx, h - dy}; }
 
@@ -88,15 +81,7 @@ std::vector<Clip<ShowmanPose>> clips() {
   {
     ShowmanPose h = hurt();
     add("orvano-launch_", 190, 190, at(190, 190, -7, 23),
-        {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {8, -12}, "hurt"), turned(h, -70, {16, -8}, "hurt"),
-         turned(h, -90, {22, -2}, "hurt"), turned(h, -100, {24, 6}, "hurt"), turned(h, -95, {24, 22}, "ko")},
-        {{body(0, 0, 31, 100)},
-         {body(0, 0, 40, 100)},
-         {body(0, 0, 50, 90)},
-         {body(0, 0, 50, 90)},
-         {body(0, -10, 70, 80)},
-         {body(0, -20, 100, 60)},
-         {body(0, 0, 100, 60)}});
+        launched(h, {{{0, -8}, {8, -12}, {16, -8}, {22, -2}, {24, 6}, {24, 22}}}), launchBoxes());
   }
   {
     ShowmanPose c = standing(), up = standing(), tuck = standing(), top = standing();

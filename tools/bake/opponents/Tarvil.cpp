@@ -49,12 +49,15 @@ HermitPose hurt() {
   return h;
 }
 
+// His beard swings against a turn of his body.
 HermitPose turned(HermitPose h, double spin, Pt lift, const std::string& face) {
-  h.body.spin = spin;
-  h.body.lift = lift;
-  h.body.face = face;
+  h = bake::opponents::turned(h, spin, lift, face);
   h.beardSwing = spin * -0.3;
   return h;
+}
+std::vector<HermitPose> swung(std::vector<HermitPose> hs) {
+  for (std::size_t i = 1; i < hs.size(); ++i) hs[i].beardSwing = hs[i].body.spin * -0.3;
+  return hs;
 }
 
 std::vector<Clip<HermitPose>> clips() {
@@ -84,18 +87,8 @@ std::vector<Clip<HermitPose>> clips() {
   {
     HermitPose h = hurt();
     h.body.farArm = grip({6, -60}, 120, "open");
-    out.push_back(
-        {"tarvil_launch_",
-         kFeet,
-         {h, turned(h, -20, {0, -8}, "hurt"), turned(h, -45, {6, -12}, "hurt"), turned(h, -70, {12, -10}, "hurt"),
-          turned(h, -90, {16, -4}, "hurt"), turned(h, -100, {18, 4}, "hurt"), turned(h, -95, {16, 18}, "ko")},
-         {{body(0, 0, 31, 100)},
-          {body(0, 0, 40, 100)},
-          {body(0, 0, 50, 90)},
-          {body(0, 0, 50, 90)},
-          {body(0, -10, 70, 80)},
-          {body(0, -20, 100, 60)},
-          {body(0, 0, 100, 60)}}});
+    out.push_back({"tarvil_launch_", kFeet,
+                   swung(launched(h, {{{0, -8}, {6, -12}, {12, -10}, {16, -4}, {18, 4}, {16, 18}}})), launchBoxes()});
   }
   {
     // The jump: a crouch, a spring with the beard trailing, tucked at the top.
