@@ -90,5 +90,59 @@ TEST_F(RoundEnd, LeavingTheFightLetsGoOfEveryHeldTouch) {
   EXPECT_TRUE(layer.heldKeys().empty());
 }
 
+// One finger on the joystick and one on each button, pressed and lifted in a mixed order, play step for step the
+// fight that the same keys play: walking, a slap on the move, a kick held over a crouch, every release.
+TEST_F(RoundEnd, SeveralFingersPlayTheSameFightAsTheKeys) {
+  using engine::TouchPhase;
+  struct Input {
+    int step;
+    int finger;  // the touch that stands for the keys
+    TouchPhase phase;
+    engine::Point at;
+    std::vector<std::pair<bool, int>> keys;  // (down, code) the keyboard sends instead
+  };
+  const engine::Point punch{700, 380}, kick{570, 380};
+  const std::vector<Input> script = {
+      {0, 1, TouchPhase::Began, {170, 360}, {{true, key::Right}}},
+      {20, 2, TouchPhase::Began, punch, {{true, key::Punch}}},
+      {24, 3, TouchPhase::Began, kick, {{true, key::Kick}}},
+      {28, 1, TouchPhase::Moved, {100, 420}, {{false, key::Right}, {true, key::Down}}},
+      {30, 2, TouchPhase::Ended, punch, {{false, key::Punch}}},
+      {44, 1, TouchPhase::Ended, {100, 420}, {{false, key::Down}}},
+      {50, 3, TouchPhase::Ended, kick, {{false, key::Kick}}},
+      {60, 1, TouchPhase::Began, {40, 360}, {{true, key::Left}}},
+      {64, 2, TouchPhase::Began, punch, {{true, key::Punch}}},
+      {66, 1, TouchPhase::Ended, {40, 360}, {{false, key::Left}}},
+      {70, 2, TouchPhase::Ended, punch, {{false, key::Punch}}},
+  };
+  auto play = [&](bool touch) {
+    startQuietFight();
+    place(100, 190);
+    std::vector<std::string> trace;
+    for (int t = 0; t < 120; ++t) {
+      for (const Input& in : script) {
+        if (in.step != t) continue;
+        if (touch) {
+          app->touch(in.finger, in.phase, in.at);
+        } else {
+          for (auto [down, code] : in.keys) down ? press(code) : release(code);
+        }
+      }
+      step();
+      trace.push_back(std::string(animationName(hero().currentAnimation)) + " x " + std::to_string(hero().x) + " y " +
+                      std::to_string(hero().y) + " down " + std::to_string(hero().keyPressedDown) + " right " +
+                      std::to_string(fight().keyPressedRight) + " left " + std::to_string(fight().keyPressedLeft) +
+                      " opponent " + std::to_string(enemy().vida));
+    }
+    return trace;
+  };
+  const std::vector<std::string> byKeys = play(false);
+  const std::vector<std::string> byFingers = play(true);
+  ASSERT_EQ(byKeys.size(), byFingers.size());
+  for (std::size_t t = 0; t < byKeys.size(); ++t) ASSERT_EQ(byFingers[t], byKeys[t]) << "step " << t;
+  EXPECT_TRUE(game().inGameInput->heldKeys().empty());
+  EXPECT_LT(enemy().vida, enemy().vidaTotal) << "the blows landed";
+}
+
 }  // namespace
 }  // namespace brodek::testing
