@@ -6,9 +6,7 @@
 //   brodek-loads all      every menu, the eight story fights, training, mastery fights 1, 8 and 15 and the three
 //                         scenes, each change timed from its request to its first frame on screen; prints each
 //                         change, the slowest, and the peak memory with everything loaded
-#include <GLES2/gl2.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,15 +19,11 @@
 
 #include "Driver.hpp"
 #include "StoryFight.hpp"
-#include "platform/GlRenderer.hpp"
-#include "platform/Host.hpp"
-#include "platform/SdlPlatform.hpp"
-#include "platform/StartupDecoding.hpp"
+#include "WindowedGame.hpp"
 #include "screens/story/Escena.hpp"
 
 namespace {
 
-constexpr int width = 768, height = 448;
 using Clock = std::chrono::steady_clock;
 
 double peakMiB() {
@@ -40,30 +34,15 @@ double peakMiB() {
 
 double cpuMs() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
 
-class Session {
+// Runs a change and its first frame, and prints how long they took.
+class Changes {
  public:
-  Session(platform::Window& window, platform::GlRenderer& renderer, brodek::Startup& app)
-      : window_(window), renderer_(renderer), app_(app) {}
-
-  void frame() {
-    for (SDL_Event e; SDL_PollEvent(&e);) {
-    }
-    app_.step();
-    renderer_.beginFrame(width, height, app_.viewport());
-    app_.draw(renderer_);
-    renderer_.endFrame();
-    window_.swap();
-    glFinish();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-
-  // Runs the change and its first frame, and prints how long they took.
+  explicit Changes(bench::WindowedGame& game) : game_(game) {}
+  void frames(int n) { game_.frames(n); }
   void timed(std::string_view what, const std::function<void()>& change) {
     const auto start = Clock::now();
     change();
-    frame();
+    game_.frame();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("change %-28.*s %8.1f ms\n", static_cast<int>(what.size()), what.data(), ms);
     if (ms > slowest_) slowest_ = ms, slowestName_ = what;
@@ -71,9 +50,7 @@ class Session {
   void report() const { std::printf("slowest change %s %.1f ms\n", slowestName_.c_str(), slowest_); }
 
  private:
-  platform::Window& window_;
-  platform::GlRenderer& renderer_;
-  brodek::Startup& app_;
+  bench::WindowedGame& game_;
   double slowest_ = 0;
   std::string slowestName_;
 };
@@ -85,7 +62,7 @@ engine::DisplayObject& current(brodek::Game& game) {
   return *game.mainMenu;
 }
 
-void everything(Session& s, brodek::Startup& app) {
+void everything(Changes& s, brodek::Startup& app) {
   auto& game = app.game();
   auto& config = app.config();
   config.showTutorial = false;
@@ -137,51 +114,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: brodek-loads [first|fight|all]\n");
     return 2;
   }
-  auto saves = std::filesystem::temp_directory_path() / ("brodek-loads-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(saves);
-  setenv("BRODEK_SAVE_DIR", saves.c_str(), 1);
-  {
-    // As the game does: the sounds and the main atlas decode while the window opens.
-    engine::EmbeddedAssets assets(engine::embeddedFiles());
-    platform::StartupDecoding startup(assets, {"atlases/Game.png"});
-    std::string error;
-    auto window = platform::Window::open("brodek-loads", {width, height, false}, error);
-    if (!window) {
-      std::fprintf(stderr, "brodek-loads: %s\n", error.c_str());
-      return 1;
-    }
-    SDL_GL_SetSwapInterval(0);
-    platform::GlRenderer renderer(assets, brodek::Startup::stageWidth, brodek::Startup::stageHeight,
-                                  brodek::Startup::stageWidth / 2, brodek::Startup::stageHeight / 2);
-    renderer.takePicturesFrom(startup);
-    platform::SdlPlatform services(renderer, {.audio = false, .seed = 1, .startup = &startup});
-    brodek::Startup app(services);
-    app.resize({width, height}, {width, height});
-    Session session(*window, renderer, app);
-    session.frame();
-    if (mode == "first") {
-      // The moment on the monotonic clock, for a caller that noted when it started the process.
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      std::printf("first_frame_cpu_ms %.1f peak_mib %.1f first_frame_at_ms %.1f\n", cpuMs(), peakMiB(),
-                  now.tv_sec * 1000.0 + now.tv_nsec / 1e6);
-      std::fflush(stdout);
-      std::filesystem::remove_all(saves);
-      std::_Exit(0);  // the time to the first frame is what is asked; tearing down is not part of it
-    }
-    if (mode == "fight") {
-      drive::StoryFight fight(app);
-      fight.start(0);
-      for (int i = 0; i < 600; ++i) {
-        fight.play(i);
-        session.frame();
-      }
-    } else {
-      everything(session, app);
-    }
-    std::printf("peak_mib %.1f\n", peakMiB());
-    app.exiting();
+  bench::WindowedGame game("brodek-loads");
+  game.frame();
+  if (mode == "first") {
+    // The moment on the monotonic clock, for a caller that noted when it started the process.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("first_frame_cpu_ms %.1f peak_mib %.1f first_frame_at_ms %.1f\n", cpuMs(), peakMiB(),
+                now.tv_sec * 1000.0 + now.tv_nsec / 1e6);
+    std::fflush(stdout);
+    std::filesystem::remove_all(game.saves());
+    std::_Exit(0);  // the time to the first frame is what is asked; tearing down is not part of it
   }
-  std::filesystem::remove_all(saves);
+  if (mode == "fight") {
+    drive::StoryFight fight(game.app());
+    fight.start(0);
+    for (int i = 0; i < 600; ++i) {
+      fight.play(i);
+      game.frame();
+    }
+  } else {
+    Changes changes(game);
+    everything(changes, game.app());
+  }
+  std::printf("peak_mib %.1f\n", peakMiB());
   return 0;
 }
