@@ -414,17 +414,28 @@ Frame HeroArt::superFaceLettering() const {
 }
 
 Frame HeroArt::thumbnail(const std::string& skinId) const {
-  // The head over the costume's shoulders, so that costumes with the same head still differ in a cell.
+  // The costume's own upper body in its stance, head and shoulders with whatever it wears there (hats, sashes,
+  // capes, packs, bare shoulders), so that costumes that share the head differ in outline even in a small cell.
   const Costume c = costume(skinId);
   const auto& spec = costumes_.at(skinId);
+  Figure f = fighter_->figure(pose(spec.value("thumbPose", std::string("thumb"))), c);
+  const double k = spec.value("thumbScale", 0.4), cx = spec.value("thumbX", 2.0), bottom = spec.value("thumbY", 50.0);
+  auto place = [&](Pt v) { return Pt{15 + (v.x - cx) * k, 30 + (v.y + bottom) * k}; };
+  for (auto& part : f) {
+    for (auto& shape : part.shapes)
+      for (auto& v : shape) v = place(v);
+    for (auto& shape : part.ghost)
+      for (auto& v : shape) v = place(v);
+    if (part.open)
+      for (auto& v : *part.open) v = place(v);
+    for (auto& d : part.details) {
+      for (auto& v : d.path) v = place(v);
+      d.width *= k;
+    }
+    part.depth *= k;
+    part.cast *= k;
+  }
   Raster r(30, 30, 0, 0);
-  Figure f;
-  const auto torso = c.parts.count("torso") ? c.parts.at("torso") : std::string("torso");
-  const std::string shoulders = spec.value("bust", lib_.part(torso, [](Pt p) { return p; }).material);
-  const Map bust = affine({-3, 6}, 0, 0.24);
-  lib_.add(f, "bust.shirt", bust, opt(false, shoulders));
-  if (!c.parts.count("tie") || !c.parts.at("tie").empty()) lib_.add(f, "bust.tie", bust);
-  fighter_->head(f, affine({15, 18}, 0, spec.value("thumbScale", 0.15)), "smug", c);
   paint(r, f, mats_, c.materials);
   return wholeFrame("skin_cuadro_" + skinId, r);
 }
