@@ -1,8 +1,20 @@
 #include "Body.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace bake::opponents {
+
+Pose Art::pose(const std::string& name) const {
+  if (!poses.contains(name)) throw std::runtime_error("no key pose '" + name + "'");
+  nlohmann::json row = poses.at(name);
+  Pose base;
+  if (row.contains("from")) {
+    base = pose(row["from"].get<std::string>());
+    row.erase("from");
+  }
+  return rig::override(base, row);
+}
 
 Limb reach(Pt root, Pt target, double upper, double lower, double side) {
   return {root, rig::solve(root, target, upper, lower, side).joint, target};

@@ -53,10 +53,14 @@ Limb reach(Pt root, Pt target, double upper, double lower, double side);
 // A hand as a pose row gives it: where the wrist goes, the hand's angle (degrees, 0 forward) and what it holds.
 Arm grip(Pt wrist, double angle, std::string hand = "fist");
 
-// An opponent's art: his palette and his parts (shapes with a material and a depth, as the rig reads them).
+// An opponent's art: his palette, his parts (shapes with a material and a depth, as the rig reads them) and his
+// key poses (rows of the rig's pose table; a row's `from` names the row it starts from).
 struct Art {
   Materials materials;
   rig::Library parts;
+  nlohmann::json poses;
+  // The key pose `name`; throws when there is none.
+  Pose pose(const std::string& name) const;
 };
 
 class Figure {

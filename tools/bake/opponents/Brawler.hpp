@@ -13,6 +13,7 @@ struct BrawlerPose {
   double thrust = 0;    // flame from the back thrusters (the clone), 0 for none
   double aura = 0;      // the shadow's blast radius, 0 for none
   bool glitch = false;  // the clone's picture tears
+  static BrawlerPose of(const Pose& p) { return {p, p.number("thrust", 0), p.number("aura", 0), p.flag("glitch")}; }
 };
 
 void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& p, Pt origin, Double kind);

@@ -9,52 +9,20 @@ namespace bake::opponents {
 
 namespace {
 
-GuruPose pitching() {
-  GuruPose g;
-  Pose& p = g.body;
-  p.hip = {0, -53};
-  p.lean = -2;
-  p.face = "smug";
-  p.nearArm = grip({16, -92}, 70, "open");
-  p.farArm = grip({-4, -56}, -80, "fist");
-  p.nearLeg = {{-8, -4}, 0};
-  p.farLeg = {{9, -4}, 0};
-  return g;
-}
+GuruPose pitching(const Art& art) { return GuruPose::of(art.pose("pitching")); }
 
-GuruPose guard() {
-  GuruPose g = pitching();
-  Pose& p = g.body;
-  p.face = "shout";
-  p.lean = 6;
-  p.hip = {-2, -51};
-  p.nearArm = grip({16, -86}, 40, "fist");
-  p.farArm = grip({22, -94}, 60, "fist");
-  p.nearLeg = {{-12, -4}, 0};
-  p.farLeg = {{14, -4}, 0};
-  return g;
-}
+GuruPose guard(const Art& art) { return GuruPose::of(art.pose("guard")); }
 
-GuruPose hurt() {
-  GuruPose g = pitching();
-  Pose& p = g.body;
-  p.face = "hurt";
-  p.lean = -18;
-  p.head = -20;
-  p.nearArm = grip({-26, -92}, 160, "open");
-  p.farArm = grip({14, -104}, 110, "open");
-  p.nearLeg = {{-12, -6}, 10};
-  return g;
-}
+GuruPose hurt(const Art& art) { return GuruPose::of(art.pose("hurt")); }
 
-std::vector<Clip<GuruPose>> clips() {
+std::vector<Clip<GuruPose>> clips(const Art& art) {
   std::vector<Clip<GuruPose>> out;
   const Box stand = body(0, 0, 45, 110), wide = body(0, 0, 55, 110);
   {
     // Stand: the pitch. One hand counts off features in the air, the other stays in his pocket.
     std::vector<GuruPose> ps;
     for (int i = 0; i < 6; ++i) {
-      GuruPose g = pitching();
+      GuruPose g = pitching(art);
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
       g.body.nearArm = grip({16 + t * 4, -92 - t * 4}, 70 + t * 20, "open");
       g.body.head = t * 4;
@@ -66,7 +34,7 @@ std::vector<Clip<GuruPose>> clips() {
   {
     std::vector<GuruPose> ps;
     for (int i = 0; i < 6; ++i) {
-      GuruPose g = pitching();
+      GuruPose g = pitching(art);
       const double t = i / 6.0 * 2 * 3.14159265;
       g.body.hip = {0, -53 + std::abs(std::sin(t)) * 1.5};
       g.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, std::max(0.0, std::sin(t)) * 20};
@@ -77,19 +45,19 @@ std::vector<Clip<GuruPose>> clips() {
     out.push_back({"walk_", kFeet, ps, {{stand}, {stand}}});
   }
   {
-    GuruPose a = hurt(), b = hurt(), c = hurt();
+    GuruPose a = hurt(art), b = hurt(art), c = hurt(art);
     b.body.lean = -10;
     c.body.lean = -4;
     c.body.face = "shout";
     out.push_back({"hit_", kFeet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
-    GuruPose h = hurt();
+    GuruPose h = hurt(art);
     out.push_back(
         {"launch_", kFeet, launched(h, {{{0, -8}, {8, -12}, {16, -8}, {24, -2}, {26, 6}, {26, 24}}}), launchBoxes()});
   }
   {
-    GuruPose c = guard(), up = guard(), tuck = guard(), top = guard();
+    GuruPose c = guard(art), up = guard(art), tuck = guard(art), top = guard(art);
     c.body.hip = {-2, -42};
     up.body.hip = {0, -58};
     up.body.nearLeg = {{-6, -8}, -30};
@@ -103,7 +71,7 @@ std::vector<Clip<GuruPose>> clips() {
     out.push_back({"jump_", kFeet, {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
   }
   {
-    GuruPose l = turned(hurt(), -90, {16, 40}, "ko"), b = turned(hurt(), -84, {16, 34}, "hurt");
+    GuruPose l = turned(hurt(art), -90, {16, 40}, "ko"), b = turned(hurt(art), -84, {16, 34}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -111,13 +79,13 @@ std::vector<Clip<GuruPose>> clips() {
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    GuruPose up = turned(pitching(), -50, {12, 20}, "hurt"), kneel = turned(pitching(), -20, {4, 6}, "shout");
+    GuruPose up = turned(pitching(art), -50, {12, 20}, "hurt"), kneel = turned(pitching(art), -20, {4, 6}, "shout");
     out.push_back({"suelo_", kFeet, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostia: quick jabs with the phone, head height.
     auto jab = [&](Pt hand, std::vector<Pt> smear) {
-      GuruPose g = guard();
+      GuruPose g = guard(art);
       g.body.nearArm = grip(hand, 0, "pistol");
       g.body.smear = std::move(smear);
       return g;
@@ -146,7 +114,7 @@ std::vector<Clip<GuruPose>> clips() {
     // Air hostia: a sneaker kicked out low in front, twice.
     std::vector<GuruPose> ps;
     for (int i = 0; i < 10; ++i) {
-      GuruPose g = guard();
+      GuruPose g = guard(art);
       g.body.hip = {0, -56};
       const bool out = i == 3 || i == 8;
       g.body.nearLeg = out ? Leg{{46, -40}, 30} : Leg{{10, -30}, 10};
@@ -167,7 +135,7 @@ std::vector<Clip<GuruPose>> clips() {
     const Pt fists[] = {{10, -60},  {20, -44},  {38, -56},  {40, -84}, {34, -120},
                         {28, -136}, {24, -130}, {20, -110}, {16, -96}};
     for (int i = 0; i < 9; ++i) {
-      GuruPose g = guard();
+      GuruPose g = guard(art);
       g.body.nearArm = grip(fists[i], 80, "fist");
       g.body.hip = {0, i >= 3 && i <= 6 ? -62.0 : -50.0};
       g.body.lean = i < 3 ? 20 : 0;
@@ -192,7 +160,7 @@ std::vector<Clip<GuruPose>> clips() {
     // Movil: "tap to pay". The phone held out, ringing, and the hero's money goes.
     std::vector<GuruPose> ps;
     for (int i = 0; i < 13; ++i) {
-      GuruPose g = pitching();
+      GuruPose g = pitching(art);
       const double t = std::min(1.0, i / 5.0);
       g.body.nearArm = grip({16 + 22 * t, -70 - 10 * t}, 0, "pistol");
       g.body.lean = 8 * t;
@@ -211,7 +179,7 @@ std::vector<Clip<GuruPose>> clips() {
     // Super: the keynote. A slow build, "one more thing", and the product thrown up in light over the whole stage.
     std::vector<GuruPose> ps;
     for (int i = 0; i < 16; ++i) {
-      GuruPose g = pitching();
+      GuruPose g = pitching(art);
       if (i < 7) g.body.nearArm = grip({16 + (i % 2) * 6.0, -96 - (i % 3) * 4.0}, 70, "open");
       if (i == 7) g.body.nearArm = grip({18, -118}, 90, "open"), g.body.face = "shout";
       if (i >= 8) {
@@ -239,7 +207,7 @@ std::vector<Clip<GuruPose>> clips() {
                     {stand, attack(50, -30, 630, 330)}}});
   }
   {
-    GuruPose c = guard();
+    GuruPose c = guard(art);
     c.body.hip = {-4, -32};
     c.body.lean = 22;
     c.body.squash = 0.9;
@@ -253,7 +221,7 @@ std::vector<Clip<GuruPose>> clips() {
     g.body.face = "hurt";
     g.body.nearArm = grip({14, -66}, 90, "fist");
     out.push_back({"crouchblock_", kFeet, {g}, {{body(0, 0, 38, 60)}}});
-    GuruPose b = guard();
+    GuruPose b = guard(art);
     b.body.face = "hurt";
     b.body.lean = -6;
     b.body.nearArm = grip({14, -108}, 90, "fist");
@@ -283,7 +251,7 @@ void portrait(Figure& f, bool beaten) {
 std::vector<Sprite> danKorvelFrames(const Art& art, Boxes& boxes) {
   const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), art, {-100, -170, 240, 190},
+  drawClips(out, boxes, clips(art), art, {-100, -170, 240, 190},
             [&](Figure& f, const GuruPose& p, Pt o) { drawGuru(f, k, p, o); });
   SuperFace super;
   super.head = [](Figure& f) { drawGuruHead(f, "shout", {52, 72}, -10, 1.6); };

@@ -9,33 +9,12 @@ namespace bake::opponents {
 
 namespace {
 
-BrawlerPose stance() {
-  BrawlerPose b;
-  Pose& p = b.body;
-  p.hip = {-3, -36};
-  p.lean = 4;
-  p.face = "smug";
-  p.farArm = grip({24, -58}, 40, "fist");
-  p.nearArm = grip({6, -50}, 20, "fist");
-  p.farLeg = {{14, -4}, 0};
-  p.nearLeg = {{-16, -4}, 0};
-  return b;
-}
+BrawlerPose stance(const Art& art) { return BrawlerPose::of(art.pose("stance")); }
 
-BrawlerPose hurt() {
-  BrawlerPose b = stance();
-  Pose& p = b.body;
-  p.face = "hurt";
-  p.lean = -22;
-  p.head = -24;
-  p.farArm = grip({18, -78}, 110, "open");
-  p.nearArm = grip({-30, -62}, 160, "open");
-  p.nearLeg = {{-14, -8}, 20};
-  return b;
-}
+BrawlerPose hurt(const Art& art) { return BrawlerPose::of(art.pose("hurt")); }
 
-BrawlerPose slap(double reach, double height, bool near, std::vector<Pt> smear) {
-  BrawlerPose b = stance();
+BrawlerPose slap(const Art& art, double reach, double height, bool near, std::vector<Pt> smear) {
+  BrawlerPose b = stance(art);
   b.body.face = "shout";
   b.body.lean = 16;
   b.body.hip = {4, -35};
@@ -49,13 +28,13 @@ BrawlerPose slap(double reach, double height, bool near, std::vector<Pt> smear) 
 }
 
 // What both doubles share: standing, walking, guarding, hurt, launched, down and jumping.
-void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCount, int jumpCount, Pt lying, Pt walking,
-            bool chrome) {
+void common(const Art& art, std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCount, int jumpCount,
+            Pt lying, Pt walking, bool chrome) {
   const Pt feet{360, 310};
   {
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < standCount; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       const double t = std::sin(i / double(standCount) * 2 * 3.14159265);
       b.body.hip.y += t * 0.8;
       b.body.squash = 1 + t * 0.02;
@@ -68,7 +47,7 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
   {
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < 6; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       const double t = i / 6.0 * 2 * 3.14159265;
       b.body.hip = {0, -36 + std::abs(std::sin(t)) * 1.5};
       b.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, std::max(0.0, std::sin(t)) * 15};
@@ -80,7 +59,7 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
     out.push_back({"brodek_walk_", walking, ps, {{stand}, {stand}}});
   }
   {
-    BrawlerPose c = stance();
+    BrawlerPose c = stance(art);
     c.body.hip = {-4, -24};
     c.body.lean = 18;
     c.body.squash = 0.9;
@@ -97,7 +76,7 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
     g.body.nearArm = grip({16, -58}, 90, "fist");
     g.body.farArm = grip({20, -62}, 90, "fist");
     out.push_back({"brodek_crouchblock_", feet, {g}, {{body(0, 0, 38, 60)}}});
-    BrawlerPose b = stance();
+    BrawlerPose b = stance(art);
     b.body.face = "hurt";
     b.body.lean = -6;
     b.body.nearArm = grip({16, -84}, 90, "fist");
@@ -105,19 +84,19 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
     out.push_back({"brodek_block_", feet, {b}, {{stand}}});
   }
   {
-    BrawlerPose a = hurt(), b = hurt(), c = hurt();
+    BrawlerPose a = hurt(art), b = hurt(art), c = hurt(art);
     b.body.lean = -12;
     c.body.lean = -4;
     c.body.face = "shout";
     out.push_back({"brodek_hit_", feet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
-    BrawlerPose h = hurt();
+    BrawlerPose h = hurt(art);
     out.push_back({"brodek_launch_", feet, launched(h, {{{0, -8}, {8, -12}, {14, -8}, {18, -2}, {20, 6}, {20, 20}}}),
                    launchBoxes()});
   }
   {
-    BrawlerPose l = turned(hurt(), -90, {14, 28}, "ko"), b = turned(hurt(), -84, {14, 22}, "hurt");
+    BrawlerPose l = turned(hurt(art), -90, {14, 28}, "ko"), b = turned(hurt(art), -84, {14, 22}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -125,13 +104,13 @@ void common(std::vector<Clip<BrawlerPose>>& out, const Box& stand, int standCoun
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    BrawlerPose up = turned(stance(), -50, {10, 14}, "hurt"), kneel = turned(stance(), -20, {4, 4}, "shout");
+    BrawlerPose up = turned(stance(art), -50, {10, 14}, "hurt"), kneel = turned(stance(art), -20, {4, 4}, "shout");
     out.push_back({"brodek_suelo_", lying, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }
   {
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < jumpCount; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       b.body.face = "shout";
       const int phase = i % 4;
       if (phase == 0) b.body.hip = {-2, -26}, b.body.squash = 0.9;
@@ -186,21 +165,21 @@ std::vector<Sprite> render(const std::vector<Clip<BrawlerPose>>& clips, const Ar
 std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
   std::vector<Clip<BrawlerPose>> clips;
   const Box stand = body(0, 0, 60, 110);
-  common(clips, stand, 6, 4, {360, 310}, {360, 310}, true);
+  common(art, clips, stand, 6, 4, {360, 310}, {360, 310}, true);
   const Box slapBox = attack(50, -60, 70, 60);
   // The slap: thrusters on, three open-handed slaps (the third from the appended copies of pictures 0 to 5).
   {
-    std::vector<BrawlerPose> ps = {slap(10, -70, true, {}),
-                                   slap(20, -86, true, {}),
-                                   slap(56, -64, true, {{-6, -96}, {20, -96}, {44, -84}, {60, -66}}),
-                                   slap(44, -50, true, {}),
-                                   slap(14, -80, false, {}),
-                                   slap(10, -76, false, {}),
-                                   slap(20, -86, false, {}),
-                                   slap(40, -80, false, {}),
-                                   slap(58, -62, false, {{2, -94}, {26, -94}, {48, -80}, {62, -64}}),
-                                   slap(40, -54, false, {}),
-                                   stance()};
+    std::vector<BrawlerPose> ps = {slap(art, 10, -70, true, {}),
+                                   slap(art, 20, -86, true, {}),
+                                   slap(art, 56, -64, true, {{-6, -96}, {20, -96}, {44, -84}, {60, -66}}),
+                                   slap(art, 44, -50, true, {}),
+                                   slap(art, 14, -80, false, {}),
+                                   slap(art, 10, -76, false, {}),
+                                   slap(art, 20, -86, false, {}),
+                                   slap(art, 40, -80, false, {}),
+                                   slap(art, 58, -62, false, {{2, -94}, {26, -94}, {48, -80}, {62, -64}}),
+                                   slap(art, 40, -54, false, {}),
+                                   stance(art)};
     for (auto& b : ps) b.thrust = 0.6;
     clips.push_back({"brodek_slap_",
                      {360, 310},
@@ -221,7 +200,7 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
     std::vector<BrawlerPose> ps;
     const Pt fist[] = {{14, -44}, {26, -60}, {30, -84}, {26, -108}, {22, -116}, {18, -104}};
     for (int i = 0; i < 6; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       b.body.face = "shout";
       b.body.nearArm = grip(fist[i], 80, "fist");
       b.body.hip = {0, i < 2 ? -30.0 : -40.0};
@@ -240,20 +219,20 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
   }
   {
     // The thrust slide, feet first along the floor.
-    BrawlerPose wind = stance();
+    BrawlerPose wind = stance(art);
     wind.body.hip = {-4, -28};
-    BrawlerPose slide = stance();
+    BrawlerPose slide = stance(art);
     slide.body.face = "shout";
     slide.body.spin = -70;
     slide.body.lift = {20, 18};
     slide.body.nearLeg = {{2, -4}, 60};
     slide.body.farLeg = {{-6, -10}, 40};
     slide.thrust = 1;
-    BrawlerPose rise = stance();
+    BrawlerPose rise = stance(art);
     rise.body.hip = {0, -30};
     clips.push_back({"brodek_patada_crouch_",
                      {360, 310},
-                     {wind, wind, slide, slide, rise, stance()},
+                     {wind, wind, slide, slide, rise, stance(art)},
                      {{stand},
                       {stand},
                       {body(20, 0, 90, 40), attack(65, 0, 80, 30)},
@@ -264,7 +243,7 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
     // Super: the rocket charge. He crouches, the pack glows, and he goes, shoulder first.
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < 11; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       b.body.face = "shout";
       if (i < 6) {
         b.body.hip = {-4, -30.0 + (i % 2)};
@@ -299,12 +278,12 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
 std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
   std::vector<Clip<BrawlerPose>> clips;
   const Box stand = body(0, 0, 42, 110);
-  common(clips, stand, 6, 8, {360, 305}, {360, 314}, false);
+  common(art, clips, stand, 6, 8, {360, 305}, {360, 314}, false);
   {
     // Hostia: he does not come to you. His hand rakes the air and the claw does it where you stand.
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < 13; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       b.body.face = i == 4 || i == 9 ? "shout" : "smug";
       const bool strike = i == 3 || i == 4 || i == 8 || i == 9;
       b.body.nearArm = strike ? grip({40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, "open")
@@ -319,7 +298,7 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
     std::vector<BrawlerPose> ps;
     const Pt foot[] = {{8, -20}, {30, -16}, {40, -34}, {46, -52}, {40, -56}, {24, -40}, {12, -24}, {4, -10}};
     for (int i = 0; i < 8; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       b.body.face = "shout";
       b.body.hip = {-2, -40};
       b.body.lean = i >= 2 && i <= 4 ? -20 : -6;
@@ -340,9 +319,9 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
                       {body(0, 0, 35, 100)}}});
   }
   {
-    BrawlerPose wind = stance();
+    BrawlerPose wind = stance(art);
     wind.body.hip = {-4, -28};
-    BrawlerPose low = stance();
+    BrawlerPose low = stance(art);
     low.body.face = "shout";
     low.body.hip = {-6, -18};
     low.body.lean = -30;
@@ -353,11 +332,11 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
     BrawlerPose out = low;
     out.body.nearLeg = {{50, -8}, 10};
     out.body.smear = {};
-    BrawlerPose rise = stance();
+    BrawlerPose rise = stance(art);
     rise.body.hip = {0, -30};
     clips.push_back({"brodek_patada_crouch_",
                      {360, 310},
-                     {wind, low, out, out, rise, stance()},
+                     {wind, low, out, out, rise, stance(art)},
                      {{stand},
                       {body(0, 0, 90, 30), attack(25, 0, 30, 30)},
                       {body(0, 0, 90, 30), attack(65, 0, 30, 30)},
@@ -368,7 +347,7 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
     std::vector<BrawlerPose> ps;
     const double aura[] = {0, 0, 0, 20, 40, 90, 60, 110, 80, 140, 100, 170, 40, 0};
     for (int i = 0; i < 14; ++i) {
-      BrawlerPose b = stance();
+      BrawlerPose b = stance(art);
       b.body.face = i >= 4 ? "shout" : "smug";
       b.body.nearArm = grip({30, -100}, 80, "open");
       b.body.farArm = grip({-10, -104}, 120, "open");

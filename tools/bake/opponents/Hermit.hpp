@@ -11,6 +11,8 @@ struct HermitPose {
   std::vector<Pt> scarf;  // the scarf's free end from the near hand (a whip) or empty: tails on the back
   double beardSwing = 0;  // degrees
   bool steam = false;     // anger rising off his head
+  // From a key pose row: its `beardSwing` and `steam`.
+  static HermitPose of(const Pose& p) { return {p, {}, p.number("beardSwing", 0), p.flag("steam")}; }
 };
 
 void drawHermit(Figure& f, const Materials& k, const HermitPose& p, Pt origin);

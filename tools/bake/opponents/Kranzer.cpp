@@ -14,17 +14,7 @@ namespace bake::opponents {
 namespace {
 
 // Key poses. Coordinates from the feet, y up negative, facing right; ankles 4 above the ground.
-Pose standing() {
-  Pose p;
-  p.hip = {-1, -49};
-  p.lean = -4;
-  p.head = -4;
-  p.farArm = grip({17, -66}, -50, "baton");
-  p.nearArm = grip({-9, -50}, -30, "fist");
-  p.farLeg = {{12, -4}, 0};
-  p.nearLeg = {{-12, -4}, 0};
-  return p;
-}
+Pose standing(const Art& art) { return art.pose("standing"); }
 
 // Placement by size: centre x or right x, and bottom y (the fighter's origin lies at the feet).
 Pt centred(int w, int h, double x, double bottom) { return {w / 2.0 - x, h - bottom}; }
@@ -32,36 +22,9 @@ Pt centred(int w, int h, double x, double bottom) { return {w / 2.0 - x, h - bot
 
 const Box standBody = body(0, 0, 38, 100);
 
-Pose crouched() {
-  Pose p = standing();
-  p.hip = {-4, -25};
-  p.lean = 28;
-  p.squash = 0.88;
-  p.head = -24;
-  p.headShift = {-2, 3};
-  p.face = "shout";
-  p.farLeg = {{12, -4}, 0};
-  p.nearLeg = {{-10, -4}, 0};
-  p.farArm = grip({20, -34}, -30, "baton");
-  p.nearArm = grip({10, -22}, 0, "fist");
-  return p;
-}
+Pose crouched(const Art& art) { return art.pose("crouched"); }
 
-Pose hurt() {
-  Pose p = standing();
-  p.hip = {-4, -48};
-  p.lean = -18;
-  p.head = -22;
-  p.headShift = {-2, 0};
-  p.face = "hurt";
-  p.farArm = grip({12, -84}, 120, "open");
-  p.nearArm = grip({-30, -70}, 160, "open");
-  p.farLeg = {{10, -4}, 0};
-  p.nearLeg = {{-16, -6}, 10};
-  p.hat = -15;
-  p.tail = 20;
-  return p;
-}
+Pose hurt(const Art& art) { return art.pose("hurt"); }
 
 Pose spun(Pose p, double spin, Pt lift) {
   p.spin = spin;
@@ -69,23 +32,9 @@ Pose spun(Pose p, double spin, Pt lift) {
   return p;
 }
 
-Pose lying() {
-  Pose p = hurt();
-  p.face = "ko";
-  p.lean = 0;
-  p.head = 10;
-  p.hip = {0, -48};
-  p.farArm = grip({22, -78}, 90, "open");
-  p.nearArm = grip({-18, -86}, 140, "open");
-  p.farLeg = {{8, -4}, 10};
-  p.nearLeg = {{-8, -6}, 20};
-  p.hat = -40;
-  p.spin = -90;
-  p.lift = {8, 36};
-  return p;
-}
+Pose lying(const Art& art) { return art.pose("lying"); }
 
-std::vector<Clip<Pose>> clips() {
+std::vector<Clip<Pose>> clips(const Art& art) {
   std::vector<Clip<Pose>> out;
   auto add = [&](const std::string& prefix, int w, int h, Pt origin, std::vector<Pose> poses,
                  std::vector<std::vector<Box>> boxes = {}) {
@@ -95,7 +44,7 @@ std::vector<Clip<Pose>> clips() {
   {
     std::vector<Pose> ps;
     for (int i = 0; i < 5; ++i) {
-      Pose p = standing();
+      Pose p = standing(art);
       const double breath = i == 2 ? 1 : i == 4 ? 0 : std::sin(i * 1.2566) * 0.7;
       p.hip.y += breath * 0.8;
       p.lean -= breath * 2;
@@ -108,7 +57,7 @@ std::vector<Clip<Pose>> clips() {
   }
   // Walk: the parade step, each leg swung out straight in turn and brought down past the other.
   {
-    Pose a = standing();
+    Pose a = standing(art);
     a.hip = {2, -50};
     a.lean = -6;
     a.nearLeg = {{22, -14}, 30};
@@ -132,14 +81,14 @@ std::vector<Clip<Pose>> clips() {
   }
   // Hit: thrown back, then caught, then recovering.
   {
-    Pose h0 = hurt(), h1 = blend(hurt(), standing(), 0.3), h2 = blend(hurt(), standing(), 0.6);
+    Pose h0 = hurt(art), h1 = blend(hurt(art), standing(art), 0.3), h2 = blend(hurt(art), standing(art), 0.6);
     h1.face = "hurt";
     h2.face = "shout";
     add("kranzer-hit_", 120, 150, centred(120, 150, -2, 3), {h0, h1, h2}, {{}, {body(0, 0, 38, 100)}});
   }
   // Launch: blown off his feet, over on his back and flat in the air.
   {
-    Pose h = hurt();
+    Pose h = hurt(art);
     h.nearArm = grip({-34, -76}, 170, "open");
     h.farArm = grip({2, -92}, 100, "open");
     std::vector<Pose> ps = {h,
@@ -148,23 +97,23 @@ std::vector<Clip<Pose>> clips() {
                             spun(h, -55, {12, -10}),
                             spun(h, -75, {18, -6}),
                             spun(h, -90, {22, 0}),
-                            spun(lying(), -95, {20, 18})};
+                            spun(lying(art), -95, {20, 18})};
     ps[6].face = "hurt";
     add("kranzer_launch_", 150, 160, centred(150, 160, -7, 23), ps, launchBoxes());
   }
   // Super: the ceremonial pistol, aimed with great ceremony, fires out of the wrong end.
   {
-    Pose draw = standing();
+    Pose draw = standing(art);
     draw.face = "shout";
     draw.nearArm = grip({-4, -52}, -80, "pistol");
-    Pose raise = standing();
+    Pose raise = standing(art);
     raise.nearArm = grip({6, -92}, 80, "pistol");
     raise.farArm = grip({-8, -52}, -30, "fist");
     raise.lean = -8;
     Pose admire = raise;
     admire.nearArm = grip({14, -80}, 150, "pistol");
     admire.head = 10;
-    Pose aim = standing();
+    Pose aim = standing(art);
     aim.lean = 6;
     aim.head = 4;
     aim.face = "shout";
@@ -193,9 +142,9 @@ std::vector<Clip<Pose>> clips() {
   }
   // Suelo: down on his back, a bounce, flat out, and up on one elbow.
   {
-    Pose l = lying();
+    Pose l = lying(art);
     Pose bounce = spun(l, -84, {8, 30});
-    Pose up = lying();
+    Pose up = lying(art);
     up.spin = -62;
     up.lift = {10, 22};
     up.face = "hurt";
@@ -204,7 +153,7 @@ std::vector<Clip<Pose>> clips() {
   // Heil: the baton chop. Wind-up behind the head, a thrust at chest height, the baton whipped up in an arc,
   // held aloft, then a second short jab.
   {
-    Pose wind = standing();
+    Pose wind = standing(art);
     wind.face = "shout";
     wind.lean = -10;
     wind.head = -6;
@@ -244,7 +193,7 @@ std::vector<Clip<Pose>> clips() {
   }
   // Kicks: the parade kick, near leg then far leg, straight as a rifle.
   {
-    Pose base = standing();
+    Pose base = standing(art);
     base.face = "shout";
     base.lean = -10;
     base.nearArm = grip({-14, -58}, -40, "fist");
@@ -276,7 +225,7 @@ std::vector<Clip<Pose>> clips() {
   }
   // Gas: a crouched jab with the cologne atomizer, then the squeeze that lets the cloud go.
   {
-    Pose c0 = crouched();
+    Pose c0 = crouched(art);
     c0.nearArm = grip({2, -40}, 40, "bottle");
     c0.farArm = grip({-8, -36}, -20, "fist");
     Pose jab = c0;
@@ -290,7 +239,7 @@ std::vector<Clip<Pose>> clips() {
     squeeze.farArm = grip({30, -40}, 10, "fist");
     squeeze.farArmFront = true;
     squeeze.face = "smug";
-    Pose back = blend(squeeze, crouched(), 0.5);
+    Pose back = blend(squeeze, crouched(art), 0.5);
     add("kranzer-gashit_", 140, 120, centred(140, 120, 22, 3), {c0, jab, hold, squeeze, back},
         {{body(0, 0, 38, 50)},
          {body(0, 0, 38, 50), attack(42, -20, 45, 30)},
@@ -299,20 +248,20 @@ std::vector<Clip<Pose>> clips() {
   }
   // Crouch, crouching guard and standing guard.
   {
-    Pose c = crouched();
+    Pose c = crouched(art);
     c.face = "smug";
     Pose c2 = c;
     c2.hip.y += 1;
     c2.head += 4;
     add("kranzer-crouch_", 120, 120, centred(120, 120, 0, 3), {c, c2}, {{body(0, 0, 38, 60)}, {body(0, 0, 38, 60)}});
-    Pose g = crouched();
+    Pose g = crouched(art);
     g.lean = 4;
     g.head = -14;
     g.nearArm = grip({14, -62}, 100, "fist");
     g.farArm = grip({18, -54}, 10, "baton");
     g.face = "hurt";
     add("kranzer-crouchblock_", 120, 120, centred(120, 120, 0, 3), {g}, {{body(0, 0, 38, 60)}});
-    Pose b = standing();
+    Pose b = standing(art);
     b.lean = -8;
     b.head = -14;
     b.face = "hurt";
@@ -382,7 +331,7 @@ void lettering(Canvas& c, const Materials& k, const std::string& text, double x,
 std::vector<Sprite> kranzerFrames(const Art& art, Boxes& boxes) {
   const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), art, {}, [&](Figure& f, const Pose& p, Pt o) { drawGeneral(f, k, p, o); });
+  drawClips(out, boxes, clips(art), art, {}, [&](Figure& f, const Pose& p, Pt o) { drawGeneral(f, k, p, o); });
   SuperFace super;
   super.burstX = 60;
   super.head = [](Figure& f) { drawGeneralHead(f, "shout", {54, 76}, -10, 1.5, -10); };

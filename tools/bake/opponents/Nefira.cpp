@@ -9,45 +9,13 @@ namespace bake::opponents {
 
 namespace {
 
-QueenPose haughty() {
-  QueenPose q;
-  Pose& p = q.body;
-  p.hip = {0, -51};
-  p.lean = -4;
-  p.face = "smug";
-  p.nearArm = grip({14, -86}, 100, "mirror");
-  p.farArm = grip({8, -52}, -60, "fist");
-  p.nearLeg = {{-5, -3}, 0};
-  p.farLeg = {{7, -3}, 0};
-  return q;
-}
+QueenPose haughty(const Art& art) { return QueenPose::of(art.pose("haughty")); }
 
-QueenPose fierce() {
-  QueenPose q = haughty();
-  Pose& p = q.body;
-  p.face = "shout";
-  p.lean = 8;
-  p.hip = {-2, -49};
-  p.nearArm = grip({12, -70}, 40, "mirror");
-  p.farArm = grip({20, -74}, 60, "open");
-  p.nearLeg = {{-12, -3}, 0};
-  p.farLeg = {{12, -3}, 0};
-  return q;
-}
+QueenPose fierce(const Art& art) { return QueenPose::of(art.pose("fierce")); }
 
-QueenPose hurt() {
-  QueenPose q = haughty();
-  Pose& p = q.body;
-  p.face = "hurt";
-  p.lean = -18;
-  p.head = -20;
-  p.nearArm = grip({-22, -84}, 160, "mirror");
-  p.farArm = grip({14, -92}, 110, "open");
-  p.nearLeg = {{-10, -6}, 10};
-  return q;
-}
+QueenPose hurt(const Art& art) { return QueenPose::of(art.pose("hurt")); }
 
-std::vector<Clip<QueenPose>> clips() {
+std::vector<Clip<QueenPose>> clips(const Art& art) {
   const Pt feet{360, 310}, lying{360, 300}, walking{360, 305};
   const Box stand = body(0, 0, 40, 100), wide = body(0, 0, 55, 110);
   std::vector<Clip<QueenPose>> out;
@@ -55,7 +23,7 @@ std::vector<Clip<QueenPose>> clips() {
     std::vector<QueenPose> ps;
     // Six pictures, since a landing enters the stand at its frame 5: she tilts the mirror to catch her good side.
     for (int i = 0; i < 6; ++i) {
-      QueenPose q = haughty();
+      QueenPose q = haughty(art);
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
       q.body.nearArm.angle += t * 8;
       q.body.nearArm.wrist.y -= t;
@@ -69,7 +37,7 @@ std::vector<Clip<QueenPose>> clips() {
     // The catwalk: a sway of the hips, one foot placed in front of the other.
     std::vector<QueenPose> ps;
     for (int i = 0; i < 6; ++i) {
-      QueenPose q = haughty();
+      QueenPose q = haughty(art);
       const double t = i / 6.0 * 2 * 3.14159265, sw = std::sin(t);
       q.body.hip = {sw * 2, -51 + std::abs(sw) * 1.2};
       q.body.lean = -6;
@@ -81,19 +49,19 @@ std::vector<Clip<QueenPose>> clips() {
     out.push_back({"nefira_walk_", walking, ps, {{stand}, {stand}}});
   }
   {
-    QueenPose a = hurt(), b = hurt(), c = hurt();
+    QueenPose a = hurt(art), b = hurt(art), c = hurt(art);
     b.body.lean = -10;
     c.body.lean = -4;
     c.body.face = "shout";
     out.push_back({"nefira_hit_", feet, {a, b, c}, {{}, {body(-10, 0, 35, 110)}}});
   }
   {
-    QueenPose h = hurt();
+    QueenPose h = hurt(art);
     out.push_back({"nefira_launch_", feet, launched(h, {{{0, -8}, {8, -12}, {16, -8}, {22, -2}, {24, 6}, {24, 24}}}),
                    launchBoxes()});
   }
   {
-    QueenPose c = fierce(), up = fierce(), tuck = fierce(), top = fierce();
+    QueenPose c = fierce(art), up = fierce(art), tuck = fierce(art), top = fierce(art);
     c.body.hip = {-2, -40};
     c.body.nearLeg = {{-12, -3}, 0};
     c.body.farLeg = {{12, -3}, 0};
@@ -109,7 +77,7 @@ std::vector<Clip<QueenPose>> clips() {
     out.push_back({"nefira_jump_", feet, {c, up, tuck, top}, {{body(0, 0, 40, 90)}, {body(0, 0, 40, 90)}}});
   }
   {
-    QueenPose l = turned(hurt(), -90, {14, 40}, "ko");
+    QueenPose l = turned(hurt(art), -90, {14, 40}, "ko");
     // Even flat on her back she holds the mirror up to her face, clear of the floor.
     l.body.nearArm = grip({10, -84}, 60, "mirror");
     // Flat on the back, not head-down: no lean, legs straight out.
@@ -118,15 +86,15 @@ std::vector<Clip<QueenPose>> clips() {
     l.body.nearLeg = {{-3, -4}, 10};
     l.body.farLeg = {{3, -6}, 20};
     QueenPose b = turned(l, -84, {14, 34}, "hurt");
-    QueenPose up = turned(haughty(), -50, {12, 20}, "hurt");
+    QueenPose up = turned(haughty(art), -50, {12, 20}, "hurt");
     out.push_back({"nefira_suelo_", lying, {l, b, l, up}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostia: a backhand with the mirror hand swung up and through, then a second, quicker one.
-    QueenPose wind = fierce();
+    QueenPose wind = fierce(art);
     wind.body.lean = -8;
     wind.body.farArm = grip({-16, -84}, 150, "open");
-    QueenPose swing = fierce();
+    QueenPose swing = fierce(art);
     swing.body.lean = 14;
     swing.body.farArm = grip({36, -76}, 10, "open");
     swing.body.smear = {{-8, -92}, {14, -90}, {34, -82}, {46, -72}};
@@ -136,7 +104,7 @@ std::vector<Clip<QueenPose>> clips() {
     QueenPose follow = up;
     follow.body.smear = {};
     follow.body.farArm = grip({18, -106}, 110, "open");
-    QueenPose back = fierce();
+    QueenPose back = fierce(art);
     QueenPose wind2 = wind;
     wind2.body.farArm = grip({-8, -78}, 150, "open");
     QueenPose jab = swing;
@@ -157,7 +125,7 @@ std::vector<Clip<QueenPose>> clips() {
   }
   {
     // The air slap: knees up, the hand swung down in front of her.
-    QueenPose a = fierce();
+    QueenPose a = fierce(art);
     a.body.hip = {0, -54};
     a.body.nearLeg = {{2, -26}, 10};
     a.body.farLeg = {{12, -30}, 20};
@@ -179,7 +147,7 @@ std::vector<Clip<QueenPose>> clips() {
     const Pt path[] = {{6, -46},   {28, -54}, {30, -72}, {26, -92}, {20, -104},
                        {14, -100}, {12, -90}, {12, -84}, {14, -86}};
     for (int i = 0; i < 9; ++i) {
-      QueenPose q = fierce();
+      QueenPose q = fierce(art);
       q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
       q.body.hip.y = -49 - (i > 1 && i < 6 ? 4 : 0);
       q.body.nearArm = grip(path[i], 40.0 + i * 8, "mirror");
@@ -200,9 +168,9 @@ std::vector<Clip<QueenPose>> clips() {
   }
   {
     // Patada: she drops into a slide, near leg out through the slit, flat along the floor.
-    QueenPose wind = fierce();
+    QueenPose wind = fierce(art);
     wind.body.hip = {-4, -42};
-    QueenPose slide = fierce();
+    QueenPose slide = fierce(art);
     slide.body.spin = -70;
     slide.body.lift = {26, 30};
     slide.body.hip = {0, -51};
@@ -212,12 +180,12 @@ std::vector<Clip<QueenPose>> clips() {
     slide.body.farArm = grip({-20, -70}, 170, "open");
     QueenPose hold = slide;
     hold.body.face = "smug";
-    QueenPose rise = fierce();
+    QueenPose rise = fierce(art);
     rise.body.hip = {0, -40};
     rise.body.nearLeg = {{14, -3}, 0};
     out.push_back({"nefira_patada_crouch_",
                    feet,
-                   {wind, wind, slide, hold, hold, rise, fierce()},
+                   {wind, wind, slide, hold, hold, rise, fierce(art)},
                    {{stand},
                     {stand},
                     {body(0, 0, 90, 30), attack(65, 0, 30, 30)},
@@ -229,7 +197,7 @@ std::vector<Clip<QueenPose>> clips() {
     std::vector<QueenPose> ps;
     for (int i = 0; i < 17; ++i) {
       const double odd = i % 2, late = i - 8;
-      QueenPose q = haughty();
+      QueenPose q = haughty(art);
       const double t = std::min(1.0, i / 4.0);
       q.body.nearArm = grip({14 + 6 * t, -86 - 20 * t}, 100.0 + 60 * t, "mirror");
       q.body.head = -10 * t;
@@ -247,7 +215,7 @@ std::vector<Clip<QueenPose>> clips() {
     out.push_back({"nefira_super_", feet, ps, {{body(0, 0, 40, 100)}, {body(0, 0, 60, 100)}}});
   }
   {
-    QueenPose c = fierce();
+    QueenPose c = fierce(art);
     c.body.hip = {-4, -30};
     c.body.lean = 20;
     c.body.squash = 0.9;
@@ -263,7 +231,7 @@ std::vector<Clip<QueenPose>> clips() {
     g.body.face = "hurt";
     g.body.nearArm = grip({14, -58}, 90, "mirror");
     out.push_back({"nefira_crouchblock_", feet, {g}, {{body(0, 0, 38, 60)}}});
-    QueenPose b = haughty();
+    QueenPose b = haughty(art);
     b.body.face = "hurt";
     b.body.lean = -8;
     b.body.nearArm = grip({16, -96}, 90, "mirror");
@@ -288,7 +256,7 @@ void portrait(Figure& f, bool beaten) {
 std::vector<Sprite> nefiraFrames(const Art& art, Boxes& boxes) {
   const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), art, {-100, -160, 230, 180},
+  drawClips(out, boxes, clips(art), art, {-100, -160, 230, 180},
             [&](Figure& f, const QueenPose& p, Pt o) { drawQueen(f, k, p, o); });
   SuperFace super;
   super.head = [](Figure& f) { drawQueenHead(f, "shout", {50, 70}, -10, 1.6); };

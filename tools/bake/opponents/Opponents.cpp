@@ -9,8 +9,11 @@
 #include "Sheet.hpp"
 #include "Tarvil.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -19,10 +22,10 @@ namespace bake::opponents {
 
 namespace {
 
-// An atlas, the fighter's palette (art/opponents/ID.json) and parts (art/rig/PARTS.json), his frames and the
-// stage's projectile or crowd.
+// An atlas, the fighter's palette (art/opponents/ID.json), his build's key poses (art/opponents/BUILD-poses.json)
+// and parts (art/rig/BUILD.json), his frames and the stage's projectile or crowd. The two doubles share one build.
 struct Member {
-  std::string atlas, id, parts;
+  std::string atlas, id, build;
   std::function<std::vector<Sprite>(const Art&, Boxes&)> frames;
   std::function<std::vector<Sprite>(const Palette&)> extras;
 };
@@ -72,8 +75,10 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
   for (const auto& m : members()) {
     if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
     Boxes boxes = projectileBoxes();
-    Art art{Materials::load(root / "art/opponents" / (m.id + ".json")), {}};
-    if (const auto parts = root / "art/rig" / (m.parts + ".json"); std::filesystem::exists(parts))
+    Art art{Materials::load(root / "art/opponents" / (m.id + ".json")), {}, {}};
+    if (std::ifstream in(root / "art/opponents" / (m.build + "-poses.json")); in)
+      art.poses = nlohmann::json::parse(in, nullptr, true, true);
+    if (const auto parts = root / "art/rig" / (m.build + ".json"); std::filesystem::exists(parts))
       art.parts = rig::Library::load(parts);
     std::vector<Sprite> sprites = m.frames(art, boxes);
     if (m.extras) {

@@ -9,36 +9,14 @@ namespace bake::opponents {
 
 namespace {
 
-ShowmanPose standing() {
-  ShowmanPose s;
-  Pose& p = s.body;
-  p.hip = {-2, -46};
-  p.lean = -6;
-  p.face = "smug";
-  p.nearArm = grip({18, -66}, 60, "open");
-  p.farArm = grip({22, -74}, 80, "open");
-  p.nearLeg = {{-12, -4}, 0};
-  p.farLeg = {{12, -4}, 0};
-  return s;
-}
+ShowmanPose standing(const Art& art) { return ShowmanPose::of(art.pose("standing")); }
 
-ShowmanPose hurt() {
-  ShowmanPose s = standing();
-  Pose& p = s.body;
-  p.face = "hurt";
-  p.lean = -18;
-  p.head = -20;
-  p.nearArm = grip({-28, -84}, 160, "open");
-  p.farArm = grip({10, -100}, 110, "open");
-  p.nearLeg = {{-14, -6}, 10};
-  s.doveOnShoulder = false;
-  return s;
-}
+ShowmanPose hurt(const Art& art) { return ShowmanPose::of(art.pose("hurt")); }
 
 // Placement by size: the canvas centred on dx with its bottom at dy.
 Pt at(int w, int h, double dx, double dy) { return {w / 2.0 - dx, h - dy}; }
 
-std::vector<Clip<ShowmanPose>> clips() {
+std::vector<Clip<ShowmanPose>> clips(const Art& art) {
   std::vector<Clip<ShowmanPose>> out;
   auto add = [&](const std::string& prefix, int w, int h, Pt origin, std::vector<ShowmanPose> poses,
                  std::vector<std::vector<Box>> boxes) {
@@ -49,7 +27,7 @@ std::vector<Clip<ShowmanPose>> clips() {
     // Stand: arms open to the crowd, a slow bow of the pompadour.
     std::vector<ShowmanPose> ps;
     for (int i = 0; i < 6; ++i) {
-      ShowmanPose s = standing();
+      ShowmanPose s = standing(art);
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
       s.body.hip.y += t;
       s.body.nearArm.wrist.y -= t * 2;
@@ -62,7 +40,7 @@ std::vector<Clip<ShowmanPose>> clips() {
   {
     std::vector<ShowmanPose> ps;
     for (int i = 0; i < 4; ++i) {
-      ShowmanPose s = standing();
+      ShowmanPose s = standing(art);
       const double t = i / 4.0 * 2 * 3.14159265;
       s.body.hip = {0, -46 + std::abs(std::sin(t)) * 1.5};
       s.body.nearLeg = {{14 * std::cos(t), -4 - std::max(0.0, std::sin(t)) * 8}, 0};
@@ -72,19 +50,19 @@ std::vector<Clip<ShowmanPose>> clips() {
     add("orvano-walk_", 150, 170, {150 - 41.0, 170 - 2.0}, ps, {{stand}, {stand}});
   }
   {
-    ShowmanPose a = hurt(), b = hurt(), c = hurt();
+    ShowmanPose a = hurt(art), b = hurt(art), c = hurt(art);
     b.body.lean = -10;
     c.body.lean = -4;
     c.body.face = "shout";
     add("orvano-hit_", 150, 190, at(150, 190, -7, 26), {a, b, c}, {{}, {stand}});
   }
   {
-    ShowmanPose h = hurt();
+    ShowmanPose h = hurt(art);
     add("orvano-launch_", 190, 190, at(190, 190, -7, 23),
         launched(h, {{{0, -8}, {8, -12}, {16, -8}, {22, -2}, {24, 6}, {24, 22}}}), launchBoxes());
   }
   {
-    ShowmanPose c = standing(), up = standing(), tuck = standing(), top = standing();
+    ShowmanPose c = standing(art), up = standing(art), tuck = standing(art), top = standing(art);
     c.body.hip = {-2, -36};
     c.body.face = "shout";
     up.body.hip = {0, -50};
@@ -101,7 +79,7 @@ std::vector<Clip<ShowmanPose>> clips() {
         {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}});
   }
   {
-    ShowmanPose l = turned(hurt(), -90, {16, 36}, "ko"), b = turned(hurt(), -84, {16, 30}, "hurt");
+    ShowmanPose l = turned(hurt(art), -90, {16, 36}, "ko"), b = turned(hurt(art), -84, {16, 30}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -109,14 +87,14 @@ std::vector<Clip<ShowmanPose>> clips() {
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    ShowmanPose up = turned(standing(), -50, {12, 18}, "hurt"), kneel = turned(standing(), -20, {4, 6}, "shout");
+    ShowmanPose up = turned(standing(art), -50, {12, 18}, "hurt"), kneel = turned(standing(art), -20, {4, 6}, "shout");
     up.doveOnShoulder = kneel.doveOnShoulder = false;
     add("orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}});
   }
   {
     // Hostia: the hammer of heaven. Both fists up behind the pompadour, over the top in an arc, down in front.
     auto smash = [&](Pt fist, double lean, std::vector<Pt> smear) {
-      ShowmanPose s = standing();
+      ShowmanPose s = standing(art);
       s.body.face = "shout";
       s.body.lean = lean;
       s.body.nearArm = grip(fist, 90, "fist");
@@ -155,7 +133,7 @@ std::vector<Clip<ShowmanPose>> clips() {
     const Pt fists[] = {{10, -40},  {20, -30},  {30, -24}, {50, -20}, {78, -30},
                         {110, -60}, {104, -80}, {90, -86}, {60, -80}, {30, -70}};
     for (int i = 0; i < 10; ++i) {
-      ShowmanPose s = standing();
+      ShowmanPose s = standing(art);
       s.body.face = "shout";
       s.body.hip = {i >= 4 && i <= 6 ? 30.0 + (i - 4) * 8 : 0.0, i < 4 ? -38.0 : -46.0};
       s.body.lean = i < 5 ? 24 : 8;
@@ -178,7 +156,7 @@ std::vector<Clip<ShowmanPose>> clips() {
   }
   {
     // Lanzar: the dove, taken from the shoulder and thrown like a sermon.
-    ShowmanPose a = standing(), b = standing(), c = standing();
+    ShowmanPose a = standing(art), b = standing(art), c = standing(art);
     a.body.nearArm = grip({-10, -100}, 120, "open");
     b.body.nearArm = grip({30, -80}, 20, "open");
     b.body.face = "shout";
@@ -193,7 +171,7 @@ std::vector<Clip<ShowmanPose>> clips() {
     // Super: the miracle. The cape spreads, light gathers in his hands, a wave of sequins rolls along the floor.
     std::vector<ShowmanPose> ps;
     for (int i = 0; i < 17; ++i) {
-      ShowmanPose s = standing();
+      ShowmanPose s = standing(art);
       s.body.face = i < 2 ? "smug" : "shout";
       s.capeFlare = std::min(1.0, i / 2.0);
       s.body.nearArm = grip({30, -56}, 0, "open");
@@ -218,7 +196,7 @@ std::vector<Clip<ShowmanPose>> clips() {
          {attack(200, -27, 370, 55)}});
   }
   {
-    ShowmanPose c = standing();
+    ShowmanPose c = standing(art);
     c.body.hip = {-4, -30};
     c.body.lean = 20;
     c.body.squash = 0.9;
@@ -234,7 +212,7 @@ std::vector<Clip<ShowmanPose>> clips() {
     g.body.nearArm = grip({14, -60}, 90, "fist");
     g.body.farArm = grip({18, -66}, 90, "fist");
     add("orvano-crouchblock_", 150, 170, at(150, 170, -7, 26), {g}, {{body(0, 0, 38, 60)}});
-    ShowmanPose b = standing();
+    ShowmanPose b = standing(art);
     b.body.face = "hurt";
     b.body.nearArm = grip({16, -100}, 90, "fist");
     b.body.farArm = grip({20, -92}, 90, "fist");
@@ -262,7 +240,7 @@ void portrait(Figure& f, bool beaten) {
 std::vector<Sprite> orvanoFrames(const Art& art, Boxes& boxes) {
   const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), art, {}, [&](Figure& f, const ShowmanPose& p, Pt o) { drawShowman(f, k, p, o); });
+  drawClips(out, boxes, clips(art), art, {}, [&](Figure& f, const ShowmanPose& p, Pt o) { drawShowman(f, k, p, o); });
   SuperFace super;
   super.head = [](Figure& f) { drawShowmanHead(f, "shout", {50, 72}, -10, 1.6); };
   super.words = {"¡MILAGRO!", "MIRACLE!"};

@@ -10,6 +10,7 @@ struct QueenPose {
   Pose body;
   bool flash = false;  // the mirror catches the light (her selfie)
   bool kiss = false;   // a blown kiss leaves her lips
+  static QueenPose of(const Pose& p) { return {p, p.flag("flash"), p.flag("kiss")}; }
 };
 
 void drawQueen(Figure& f, const Materials& k, const QueenPose& p, Pt origin);

@@ -9,45 +9,11 @@ namespace bake::opponents {
 
 namespace {
 
-HermitPose calm() {
-  HermitPose h;
-  Pose& p = h.body;
-  p.hip = {0, -28};
-  p.face = "smug";
-  p.farArm = grip({7, -37}, 10, "fist");
-  p.nearArm = grip({9, -35}, 0, "fist");
-  p.farLeg = {{5, -3}, 0};
-  p.nearLeg = {{-5, -3}, 0};
-  return h;
-}
+HermitPose calm(const Art& art) { return HermitPose::of(art.pose("calm")); }
 
-HermitPose angry() {
-  HermitPose h = calm();
-  Pose& p = h.body;
-  p.face = "shout";
-  p.hip = {-2, -25};
-  p.lean = 14;
-  p.head = -6;
-  p.farArm = grip({16, -42}, 30, "fist");
-  p.nearArm = grip({8, -36}, 20, "fist");
-  p.farLeg = {{10, -3}, 0};
-  p.nearLeg = {{-10, -3}, 0};
-  h.steam = true;
-  return h;
-}
+HermitPose angry(const Art& art) { return HermitPose::of(art.pose("angry")); }
 
-HermitPose hurt() {
-  HermitPose h = calm();
-  Pose& p = h.body;
-  p.face = "hurt";
-  p.lean = -20;
-  p.head = -20;
-  p.farArm = grip({10, -54}, 110, "open");
-  p.nearArm = grip({-18, -48}, 160, "open");
-  p.nearLeg = {{-8, -5}, 10};
-  h.beardSwing = 20;
-  return h;
-}
+HermitPose hurt(const Art& art) { return HermitPose::of(art.pose("hurt")); }
 
 // His beard swings against a turn of his body.
 HermitPose turned(HermitPose h, double spin, Pt lift, const std::string& face) {
@@ -60,14 +26,14 @@ std::vector<HermitPose> swung(std::vector<HermitPose> hs) {
   return hs;
 }
 
-std::vector<Clip<HermitPose>> clips() {
+std::vector<Clip<HermitPose>> clips(const Art& art) {
   std::vector<Clip<HermitPose>> out;
   const Box stand = body(0, 0, 31, 100), big = body(0, 0, 48, 107);
   {
     // Calm: the breath of a man who has waited sixty years for the kettle.
     std::vector<HermitPose> ps;
     for (int i = 0; i < 6; ++i) {
-      HermitPose h = calm();
+      HermitPose h = calm(art);
       const double t = std::sin(i / 6.0 * 2 * 3.14159265);
       h.body.hip.y += t * 0.8;
       h.body.head = i == 2 ? 6 : 0;
@@ -77,7 +43,7 @@ std::vector<Clip<HermitPose>> clips() {
     out.push_back({"tarvil_stand_", kFeet, ps, {{stand}, {stand}, {stand}}});
   }
   {
-    HermitPose a = hurt(), b = hurt(), c = hurt();
+    HermitPose a = hurt(art), b = hurt(art), c = hurt(art);
     b.body.lean = -12;
     b.body.head = -10;
     c.body.lean = -6;
@@ -85,14 +51,14 @@ std::vector<Clip<HermitPose>> clips() {
     out.push_back({"tarvil_hit_", kFeet, {a, b, c}, {{}, {big}}});
   }
   {
-    HermitPose h = hurt();
+    HermitPose h = hurt(art);
     h.body.farArm = grip({6, -60}, 120, "open");
     out.push_back({"tarvil_launch_", kFeet,
                    swung(launched(h, {{{0, -8}, {6, -12}, {12, -10}, {16, -4}, {18, 4}, {16, 18}}})), launchBoxes()});
   }
   {
     // The jump: a crouch, a spring with the beard trailing, tucked at the top.
-    HermitPose c = angry(), up = angry(), tuck = angry(), top = angry();
+    HermitPose c = angry(art), up = angry(art), tuck = angry(art), top = angry(art);
     c.body.hip = {-2, -20};
     c.body.squash = 0.85;
     up.body.hip = {0, -34};
@@ -109,8 +75,8 @@ std::vector<Clip<HermitPose>> clips() {
     out.push_back({"jump_", kFeet, {c, up, tuck, top}, {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
   }
   {
-    HermitPose l = turned(hurt(), -90, {14, 22}, "ko");
-    HermitPose b = turned(hurt(), -84, {14, 16}, "hurt");
+    HermitPose l = turned(hurt(art), -90, {14, 22}, "ko");
+    HermitPose b = turned(hurt(art), -84, {14, 16}, "hurt");
     // Flat on the back, not head-down: no lean, legs straight out.
     for (auto* q : {&l, &b}) {
       q->body.lean = 6;
@@ -118,17 +84,17 @@ std::vector<Clip<HermitPose>> clips() {
       q->body.nearLeg = {{-3, -4}, 10};
       q->body.farLeg = {{3, -6}, 20};
     }
-    HermitPose up = turned(calm(), -50, {10, 12}, "hurt");
-    HermitPose sit = turned(calm(), -20, {4, 6}, "smug");
+    HermitPose up = turned(calm(art), -50, {10, 12}, "hurt");
+    HermitPose sit = turned(calm(art), -20, {4, 6}, "smug");
     out.push_back({"tarvil_suelo_", kFeet, {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
   }
   {
     // Hostias: a lunge and four open-handed slaps, alternating hands, each filling the box in front of him.
-    HermitPose wind = angry();
+    HermitPose wind = angry(art);
     wind.body.lean = -6;
     wind.body.nearArm = grip({-10, -44}, 150, "open");
     wind.body.farArm = grip({-4, -40}, 140, "open");
-    HermitPose dash = angry();
+    HermitPose dash = angry(art);
     dash.body.lean = 26;
     dash.body.hip = {6, -24};
     dash.body.nearLeg = {{-14, -3}, 0};
@@ -147,14 +113,14 @@ std::vector<Clip<HermitPose>> clips() {
       ps.push_back(s);
       ps.push_back(back);
     }
-    HermitPose rec = angry();
+    HermitPose rec = angry(art);
     ps.push_back(rec);
     const Box hb = attack(50, -25, 55, 50);
     out.push_back({"hostias_", kFeet, ps, {{}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}, {}, {big, hb}}});
   }
   {
     // Latigazo: the scarf unwound, swung round overhead and cracked out to its full length.
-    HermitPose base = angry();
+    HermitPose base = angry(art);
     base.body.lean = 4;
     std::vector<HermitPose> ps;
     auto whip = [&](Pt hand, std::vector<Pt> line, double lean) {
@@ -185,7 +151,7 @@ std::vector<Clip<HermitPose>> clips() {
     // stand_B: the angry stance, fists shaking; also his Super's rage and his crouch.
     std::vector<HermitPose> ps;
     for (int i = 0; i < 6; ++i) {
-      HermitPose h = angry();
+      HermitPose h = angry(art);
       const double shake = (i % 2 ? 1 : -1) * (1 + i * 0.3);
       h.body.hip.x += shake * 0.5;
       h.body.farArm.wrist.y += shake;
@@ -218,7 +184,7 @@ void portrait(Figure& f, bool beaten) {
 std::vector<Sprite> tarvilFrames(const Art& art, Boxes& boxes) {
   const Materials& k = art.materials;
   std::vector<Sprite> out;
-  drawClips(out, boxes, clips(), art, {-110, -150, 300, 170},
+  drawClips(out, boxes, clips(art), art, {-110, -150, 300, 170},
             [&](Figure& f, const HermitPose& p, Pt o) { drawHermit(f, k, p, o); });
   SuperFace super;
   super.burstX = 56;

@@ -41,7 +41,12 @@ struct Pose {
   double spin = 0;           // the whole body turned about the hip, degrees (tumbles and falls)
   Pt lift;                   // and moved, as a tumble carries it off the ground
   nlohmann::json extra;      // free fields a move's effects read (beam, blast)
-  bool flag(const std::string& name) const { return extra.is_object() && extra.value(name, false); }
+  bool flag(const std::string& name, bool fallback = false) const {
+    return extra.is_object() ? extra.value(name, fallback) : fallback;
+  }
+  double number(const std::string& name, double fallback) const {
+    return extra.is_object() ? extra.value(name, fallback) : fallback;
+  }
 };
 
 Pose poseFrom(const nlohmann::json& row);

@@ -225,7 +225,7 @@ void drawStatue(Canvas& c, const std::array<stages::Rgb, 4>& stone, Pt feet, dou
   p.nearLeg = {{-14, -4}, 0};
   rig::Material m;
   for (std::size_t i = 0; i < 4; ++i) m[i] = {stone[i].r, stone[i].g, stone[i].b};
-  const Art statue{Materials::uniform(m), {}};
+  const Art statue{Materials::uniform(m), {}, {}};
   Figure f(c, statue);
   drawGeneral(f, statue.materials, p, {0, 0});
   f.turn(0, rig::affine(feet, 0, scale));
