@@ -6,8 +6,8 @@
 namespace brodek {
 
 namespace {
-constexpr float kColumnX = 227;
-constexpr float kColumnWidth = 131;
+constexpr float kColumnX = 226;
+constexpr float kColumnWidth = 134;
 }  // namespace
 
 void HallOfFame::createMenuArt() {

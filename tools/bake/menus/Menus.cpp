@@ -287,7 +287,7 @@ std::vector<Frame> bar(const Kit& k) {
             Pal{k.royal.base, mix(k.royal.base, k.royal.shade, 0.5), k.royal.shade, k.royal.line}, 3);
       rect(cr, x + 3, 151, 144, 1, k.royal.light);
       rect(cr, x + 2, 196, 146, 6, k.royal.line);
-      cellEmblem(k, cr, i, x + (i == 0 ? 140 : 137), i == 0 ? 178 : 185);
+      cellEmblem(k, cr, i, x + 135, i == 0 ? 178 : 185);
       // Rivets between the cells.
       if (i < 3) {
         ball(cr, x + 156, 160, 2.5, k.gold);
