@@ -1,4 +1,5 @@
 #include "screens/fight/FightFixture.hpp"
+#include "screens/fight/InGameInput.hpp"
 
 namespace brodek::testing {
 namespace {
@@ -53,10 +54,24 @@ TEST_F(Scenes, TheClonesArrivalPlaysThroughToTheClonesStageByKeyboard) {
   ASSERT_TRUE(stepUntil([&] { return fight().goScene == SceneKey::Br0dekIntroTransformacion2; }, 5));
   EXPECT_TRUE(config().unlockedTransform);
   EXPECT_EQ(hero().superPoints, 100);
+  // The first pass teaches the transformation over the kick button, with its explanation.
+  InGameInput& layer = *game().inGameInput;
+  ASSERT_NE(layer.tutorial, nullptr);
+  EXPECT_TRUE(layer.tutorial->visible);
+  EXPECT_EQ(layer.tutorial->state, "transform1");
+  EXPECT_TRUE(layer.tutorial->hintTransform->visible);
+  EXPECT_TRUE(layer.tutorial->explanation->visible);
+  EXPECT_TRUE(layer.kickTuto->visible);
+  EXPECT_FALSE(layer.punchTuto->visible);
+  EXPECT_FALSE(layer.joystickTuto->visible);
+  EXPECT_TRUE(layer.KickButton->visible);
   tap(key::Punch);  // nothing but the held kick counts here
   EXPECT_NE(hero().currentAnimation, A::Slap);
   press(key::Kick);
   ASSERT_TRUE(stepUntil([&] { return hero().currentAnimation == A::Transformacion; }, 1));
+  step();
+  EXPECT_FALSE(layer.tutorial->visible) << "the hint goes as he transforms";
+  EXPECT_FALSE(layer.kickTuto->visible);
   release(key::Kick);
   ASSERT_TRUE(stepUntil([&] { return config().roundWins == 2; }, 5));
   ASSERT_TRUE(stepUntil([&] { return game().InGameScreen && screen().stageKey() == "br0dek"; }, 4));
