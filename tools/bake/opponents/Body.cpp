@@ -1,5 +1,6 @@
 #include "Body.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -62,6 +63,13 @@ void Figure::turn(std::size_t from, const rig::Map& m) { rig::transform(parts_, 
 void Figure::tumble(std::size_t from, const Pose& p, Pt o) {
   if (p.spin == 0 && p.lift.x == 0 && p.lift.y == 0) return;
   turn(from, rig::tumble(o + p.hip, p.spin, p.lift));
+  // A turned body rests on the floor at worst: whatever the turn carried below it comes back up.
+  double lowest = o.y;
+  for (std::size_t i = from; i < parts_.size(); ++i)
+    if (!parts_[i].effect)
+      for (const auto& shape : parts_[i].shapes)
+        for (Pt q : shape) lowest = std::max(lowest, q.y);
+  if (lowest > o.y) turn(from, rig::affine({0, o.y - lowest}));
 }
 
 void Figure::paint() {

@@ -86,7 +86,8 @@ class Figure {
   // Everything drawn since `from` moved through `m` (a tumble).
   std::size_t mark() const { return parts_.size(); }
   void turn(std::size_t from, const rig::Map& m);
-  // The tumble of a pose about its hips at `origin`, applied to everything drawn since `from`.
+  // The tumble of a pose about its hips at `origin`, applied to everything drawn since `from`; a body turned
+  // below the floor (the origin's height) is lifted back onto it.
   void tumble(std::size_t from, const Pose& p, Pt origin);
   // Paints what was drawn onto the canvas through the rig's painter.
   void paint();

@@ -49,6 +49,20 @@ P turned(P p, double spin, Pt lift, const std::string& face) {
   return p;
 }
 
+// Down: flat on the back, not head-down; no lean, legs straight out, and the near hand across the chest, clear of
+// the floor that the body turned over lies on.
+template <class P>
+P flatOnBack(P p) {
+  Pose& b = bodyOf(p);
+  b.lean = 6;
+  b.head = 10;
+  b.nearLeg = {{-3, -4}, 10};
+  b.farLeg = {{3, -6}, 20};
+  b.nearArm.wrist = b.hip + Pt{8, b.hip.y * 0.45};
+  b.nearArm.angle = 90;
+  return p;
+}
+
 // The launch, the same seven pictures for every fighter: thrown up from `hurt`, over onto his back through the
 // six places of `carried`, out cold in the last.
 template <class P>

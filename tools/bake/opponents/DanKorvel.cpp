@@ -72,13 +72,8 @@ std::vector<Clip<GuruPose>> clips(const Art& art) {
   }
   {
     GuruPose l = turned(hurt(art), -90, {16, 40}, "ko"), b = turned(hurt(art), -84, {16, 34}, "hurt");
-    // Flat on the back, not head-down: no lean, legs straight out.
-    for (auto* q : {&l, &b}) {
-      q->body.lean = 6;
-      q->body.head = 10;
-      q->body.nearLeg = {{-3, -4}, 10};
-      q->body.farLeg = {{3, -6}, 20};
-    }
+    l = flatOnBack(l);
+    b = flatOnBack(b);
     GuruPose up = turned(pitching(art), -50, {12, 20}, "hurt"), kneel = turned(pitching(art), -20, {4, 6}, "shout");
     out.push_back({"suelo_", kFeet, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }

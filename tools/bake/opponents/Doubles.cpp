@@ -97,13 +97,8 @@ void common(const Art& art, std::vector<Clip<BrawlerPose>>& out, const Box& stan
   }
   {
     BrawlerPose l = turned(hurt(art), -90, {14, 28}, "ko"), b = turned(hurt(art), -84, {14, 22}, "hurt");
-    // Flat on the back, not head-down: no lean, legs straight out.
-    for (auto* q : {&l, &b}) {
-      q->body.lean = 6;
-      q->body.head = 10;
-      q->body.nearLeg = {{-3, -4}, 10};
-      q->body.farLeg = {{3, -6}, 20};
-    }
+    l = flatOnBack(l);
+    b = flatOnBack(b);
     BrawlerPose up = turned(stance(art), -50, {10, 14}, "hurt"), kneel = turned(stance(art), -20, {4, 4}, "shout");
     out.push_back({"brodek_suelo_", lying, {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}}});
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace bake::opponents {
 
@@ -62,11 +63,14 @@ void drawHermit(Figure& f, const Materials& k, const HermitPose& hp, Pt o) {
     f.add("foot.toes", rig::affine(a0, -g.foot), far);
   };
   arm({3, -20}, p.farArm, true);
-  // Scarf tails behind him when the scarf is not in his hand.
+  // Scarf tails behind him when the scarf is not in his hand: they trail back and hang as far as the turn of his
+  // body lets them, flat along the floor when he lies on it.
   if (hp.scarf.empty()) {
     const Pt n = T({-2, -22});
-    f.part(tube({n, {n.x - 8, n.y + 6}, {n.x - 14, n.y + 4}, {n.x - 20, n.y + 10}}, {2.6, 2.4, 2, 1.4}), "scarf", 1,
-           true);
+    const double hang = std::abs(std::cos(p.spin * std::numbers::pi / 180));
+    const rig::Map back = rig::affine(n, -p.spin);
+    f.part(tube({n, back({-8, 6 * hang}), back({-14, 4 * hang}), back({-20, 10 * hang})}, {2.6, 2.4, 2, 1.4}), "scarf",
+           1, true);
   }
   foot(p.farLeg, true);
   foot(p.nearLeg, false);

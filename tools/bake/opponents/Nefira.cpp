@@ -78,13 +78,9 @@ std::vector<Clip<QueenPose>> clips(const Art& art) {
   }
   {
     QueenPose l = turned(hurt(art), -90, {14, 40}, "ko");
-    // Even flat on her back she holds the mirror up to her face, clear of the floor.
+    l = flatOnBack(l);
+    // Even flat on her back she holds the mirror up to her face.
     l.body.nearArm = grip({10, -84}, 60, "mirror");
-    // Flat on the back, not head-down: no lean, legs straight out.
-    l.body.lean = 6;
-    l.body.head = 10;
-    l.body.nearLeg = {{-3, -4}, 10};
-    l.body.farLeg = {{3, -6}, 20};
     QueenPose b = turned(l, -84, {14, 34}, "hurt");
     QueenPose up = turned(haughty(art), -50, {12, 20}, "hurt");
     out.push_back({"nefira_suelo_", lying, {l, b, l, up}, {{body(0, 0, 100, 60)}}});

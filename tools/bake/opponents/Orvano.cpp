@@ -80,13 +80,8 @@ std::vector<Clip<ShowmanPose>> clips(const Art& art) {
   }
   {
     ShowmanPose l = turned(hurt(art), -90, {16, 36}, "ko"), b = turned(hurt(art), -84, {16, 30}, "hurt");
-    // Flat on the back, not head-down: no lean, legs straight out.
-    for (auto* q : {&l, &b}) {
-      q->body.lean = 6;
-      q->body.head = 10;
-      q->body.nearLeg = {{-3, -4}, 10};
-      q->body.farLeg = {{3, -6}, 20};
-    }
+    l = flatOnBack(l);
+    b = flatOnBack(b);
     ShowmanPose up = turned(standing(art), -50, {12, 18}, "hurt"), kneel = turned(standing(art), -20, {4, 6}, "shout");
     up.doveOnShoulder = kneel.doveOnShoulder = false;
     add("orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}});

@@ -75,15 +75,10 @@ std::vector<Clip<HermitPose>> clips(const Art& art) {
     out.push_back({"jump_", kFeet, {c, up, tuck, top}, {{body(0, 0, 60, 100)}, {body(0, 0, 60, 100)}}});
   }
   {
-    HermitPose l = turned(hurt(art), -90, {14, 22}, "ko");
-    HermitPose b = turned(hurt(art), -84, {14, 16}, "hurt");
-    // Flat on the back, not head-down: no lean, legs straight out.
-    for (auto* q : {&l, &b}) {
-      q->body.lean = 6;
-      q->body.head = 10;
-      q->body.nearLeg = {{-3, -4}, 10};
-      q->body.farLeg = {{3, -6}, 20};
-    }
+    HermitPose l = turned(hurt(art), -90, {14, 13}, "ko");
+    HermitPose b = turned(hurt(art), -84, {14, 8}, "hurt");
+    l = flatOnBack(l);
+    b = flatOnBack(b);
     HermitPose up = turned(calm(art), -50, {10, 12}, "hurt");
     HermitPose sit = turned(calm(art), -20, {4, 6}, "smug");
     out.push_back({"tarvil_suelo_", kFeet, {l, b, l, up, sit}, {{body(0, 0, 100, 60)}}});
