@@ -220,9 +220,10 @@ void MaestriaMenu::crearPopUpMaestrias(float popX, float popY) {
   botonEquipar = popUpSelectMaestria->addChild(std::make_shared<Boton>(s_, "S", t.EQUIPAR, ""));
   botonEquipar->setName("botonEquipar");
   botonEquipar->setPosition(224, 178);
+  // The warning wraps inside the greyed equip button it lies on.
   maestriaSimilarText =
-      &menu::addText(*popUpSelectMaestria, s_, 160, 40, t.EQUIPADA_MAESTRIA_SIMILAR,
-                     menu::pressStart(6.5f, 0xEAC006, engine::HAlign::Center, engine::VAlign::Center), 214, 178);
+      &menu::addText(*popUpSelectMaestria, s_, 127, 40, t.EQUIPADA_MAESTRIA_SIMILAR,
+                     menu::pressStart(6.5f, 0xEAC006, engine::HAlign::Center, engine::VAlign::Center), 230, 178);
   maestriaSimilarText->visible = false;
   botonComprar = popUpSelectMaestria->addChild(std::make_shared<Boton>(s_, "XS", "", "compra"));
   botonComprar->setName("botonComprar");
@@ -391,6 +392,9 @@ void MaestriaMenu::crearPopUpTranscender(float popX, float popY) {
   Textos& t = s_.textos();
   confirmHold_ = std::make_shared<BlackPopUp>(s_, popX, popY, true);
   popUpTranscendence = addChild(confirmHold_);
+  // A window of its own, so the question does not read over the board's texts; the back button stays above it.
+  menu::addPicture(*popUpTranscendence, s_, "info_window").touchable = false;
+  popUpTranscendence->setChildIndex(popUpTranscendence->backButton, popUpTranscendence->numChildren() - 1);
   menu::addText(*popUpTranscendence, s_, 320, 120, t.ESTAS_SEGURO_TRANSCENDER,
                 menu::pressStart(7, 0xFFEEDD, engine::HAlign::Center, engine::VAlign::Center), 32, 30);
   botonTranscender = popUpTranscendence->addChild(std::make_shared<Boton>(s_, "L", t.TRANSCENDER_HUMILDAD, ""));
