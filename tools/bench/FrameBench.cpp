@@ -42,7 +42,13 @@ void StoryFrame(benchmark::State& state) {
   state.counters["draw_calls"] = game->renderer().drawCalls();
 }
 
-// The first stage (the parade square) and the last (the clone's).
-BENCHMARK(StoryFrame)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
+// Every story stage with a round (the clone's scripted arrival, stage 5, has none).
+BENCHMARK(StoryFrame)
+    ->DenseRange(0, 4)
+    ->Arg(6)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(300);
 
 }  // namespace
