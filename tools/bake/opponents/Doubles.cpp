@@ -325,7 +325,7 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
     low.body.nearArm = grip({-20, -30}, 160, "open");
     low.body.smear = {{10, -4}, {30, -4}, {48, -8}};
     BrawlerPose out = low;
-    out.body.nearLeg = {{50, -8}, 10};
+    out.body.nearLeg = {{62, -8}, 10};
     out.body.smear = {};
     BrawlerPose rise = stance(art);
     rise.body.hip = {0, -30};

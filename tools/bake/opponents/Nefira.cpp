@@ -138,17 +138,18 @@ std::vector<Clip<QueenPose>> clips(const Art& art) {
                    {{}, {body(0, 0, 35, 70)}, {body(0, 0, 35, 70)}, {body(0, 0, 35, 70), attack(20, -30, 25, 30)}}});
   }
   {
-    // Uppercut: the mirror brought up from the hip in a rising arc.
+    // Uppercut: the mirror brought up from the hip in a rising arc, through the blow's box at chest height while it
+    // is open, then over her head.
     std::vector<QueenPose> ps;
-    const Pt path[] = {{6, -46},   {28, -54}, {30, -72}, {26, -92}, {20, -104},
-                       {14, -100}, {12, -90}, {12, -84}, {14, -86}};
+    const Pt path[] = {{6, -46},  {26, -44}, {30, -50}, {24, -52}, {20, -56},
+                       {16, -60}, {14, -92}, {12, -88}, {14, -86}};
     for (int i = 0; i < 9; ++i) {
       QueenPose q = fierce(art);
       q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
       q.body.hip.y = -49 - (i > 1 && i < 6 ? 4 : 0);
       q.body.nearArm = grip(path[i], 40.0 + i * 8, "mirror");
       if (i == 1) q.body.smear = {{4, -40}, {18, -44}, {30, -56}};
-      if (i == 4) q.body.smear = {{34, -56}, {34, -74}, {28, -92}};
+      if (i == 4) q.body.smear = {{36, -40}, {36, -54}, {30, -70}};
       ps.push_back(q);
     }
     out.push_back({"nefira_uppercut_",
