@@ -19,6 +19,7 @@
 #include "objects/fight/Tutorial.hpp"
 #include "objects/story/Dialogues.hpp"
 #include "objects/story/ZevorarMail.hpp"
+#include "objects/widgets/Boton.hpp"
 #include "screens/fight/InGame.hpp"
 #include "screens/fight/InGameInput.hpp"
 #include "screens/story/Escena.hpp"
@@ -245,6 +246,15 @@ TEST(StoryJourney, LoseRetryLoseAgainAndTheGameOverCardShowsWhatWasPaid) {
   j.tapMiddle();
   j.tapMiddle();
   ASSERT_NE(lose->retryOffer, nullptr) << "the run's one retry is offered";
+  {
+    // "REINTENTAR" stays on its button's face: clear of the play icon and of the bead at the right end.
+    auto& button = dynamic_cast<Boton&>(*lose->retryButton);
+    const engine::TextField& label = *button.textoBoton;
+    EXPECT_EQ(label.text(), "REINTENTAR");
+    const float left = label.x + label.textBounds().x;
+    EXPECT_GE(left, button.icon()->x + button.icon()->width());
+    EXPECT_LE(left + label.textBounds().width, button.anchura - 14);
+  }
   j.run("tap reintentar");
   ASSERT_TRUE(j.until([&] { return j.fighting(); }, 10)) << "the retry goes straight into the round, without its talk";
   EXPECT_EQ(j.config().reintentos, 0);

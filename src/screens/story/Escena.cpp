@@ -37,6 +37,25 @@ engine::TextFormat brodekFont() {
           .vAlign = engine::VAlign::Top};
 }
 
+// The retry button's label starts right of its play icon; a label as long as the Spanish "REINTENTAR" would end on
+// the bead at the button's right end. The icon then moves left, as far as the margin at its left allows, and the
+// label with it and as close to it as a unit, so that the word stays on the button's face.
+void keepRetryLabelOnItsButton(Boton& button) {
+  constexpr float bead = 14;    // where the right end's bead begins, with the letters' outline, from the right edge
+  constexpr float iconMin = 3;  // the least margin left of the icon
+  constexpr float gapMin = 1;   // the least gap between the icon and the label
+  engine::TextField* label = button.textoBoton;
+  engine::DisplayObject* icon = button.icon();
+  if (!label || !icon) return;
+  const engine::Rect text = label->textBounds();
+  const float overflow = label->x + text.x + text.width - (button.anchura - bead);
+  if (overflow <= 0) return;
+  const float iconShift = std::min(overflow, std::max(icon->x - iconMin, 0.0f));
+  icon->x -= std::round(iconShift);
+  const float gap = label->x + text.x - (icon->x + icon->width());
+  label->x -= std::round(std::min(overflow, std::max(gap - gapMin, 0.0f)));
+}
+
 }  // namespace
 
 std::string scoreLine(const GameConfig& config) {
@@ -365,6 +384,7 @@ void Escena::openRetryOffer() {
   cancelMade->setName("cancelar");
   Boton& retryBtn = *retryOffer->addChild(retryMade);
   Boton& cancelBtn = *retryOffer->addChild(cancelMade);
+  keepRetryLabelOnItsButton(retryBtn);
   // Each answer lights up when a touch begins on it and acts when that touch ends.
   retryOffer->addEventListener(
       engine::events::Touch,
