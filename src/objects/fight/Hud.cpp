@@ -126,15 +126,15 @@ void Hud::createHudArt() {
   whiteground->setPosition(-200, -200);
   whiteground->visible = false;
 
-  // One unit below the top edge of the screen, so the line's tallest letters keep their top row.
-  textScore = addText(150, 130, -175, -13.5f + d, 1.5f, 1,
-                      format("fontPressStart", 5, 0xF5F5F5, HAlign::Left, VAlign::Top, -2), 0x222222, "");
-
   HudArt = addPicture(mainFrame(spanish ? "hud" : "hud_eng"), 0, 0);
   if (HudArt->texture()) {
     HudArt->x = std::ceil(-HudArt->texture()->width() / 2);
     HudArt->y = std::ceil(-HudArt->texture()->height() / 2) + d;
   }
+  // Low enough that the accents of its capitals ("DAÑO", "¡RÉCORD!") stay below the top edge of the screen; drawn
+  // over the frame, whose top rim its lowest row of pixels then touches.
+  textScore = addText(150, 130, -175, scoreLineY + d, 1.5f, 1,
+                      format("fontPressStart", 5, 0xF5F5F5, HAlign::Left, VAlign::Top, -2), 0x222222, "");
   hudPerfectHero = addPicture(mainFrame("barra_perfect"), -174, -6 + d);
   hudPerfectEnemy = addPicture(mainFrame("barra_perfect"), 174, -6 + d);
   hudPerfectEnemy->scaleX = -1;

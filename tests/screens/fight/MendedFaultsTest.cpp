@@ -63,5 +63,80 @@ TEST_F(MendedFaults, AnotherStageStartsWithoutTheClonesScene) {
   EXPECT_TRUE(fight().bordesPantalla);
 }
 
+// Where the fingers go for the pause menu in a fight at the camera's rest: the menu zone at the top centre, and the
+// menu's rows, 80 stage pixels apart from "continue" at the top to "leave the match" at the bottom.
+constexpr engine::Point kMenuZone{385, 40};
+constexpr engine::Point kContinueRow{390, 60};
+constexpr engine::Point kLeaveRow{390, 380};
+
+struct FingerFight : FightFixture {
+  void touchAt(int finger, engine::Point at) {
+    app->touch(finger, engine::TouchPhase::Began, at);
+    step();
+    app->touch(finger, engine::TouchPhase::Ended, at);
+    step();
+  }
+};
+
+// The opponent decides only while the round runs and is not paused: space twice in the opening talk leaves him
+// still, and the pause menu closed while the count-in's start picture shows lets him fight the whole round.
+TEST_F(FingerFight, PausesSwitchTheOpponentOnlyWhileTheRoundRuns) {
+  config().currentGameMode = GameMode::Story;
+  config().stageNum = 3;
+  config().roundWins = config().roundLoses = 0;
+  config().showTutorial = false;
+  requestScreenChange(*game().mainMenu, ScreenTarget::Next);
+  ASSERT_TRUE(fight().dialogues && fight().dialogues->visible);
+  tap(key::Space);
+  tap(key::Space);
+  seconds(1);
+  EXPECT_FALSE(fight().AI) << "the talk holds him";
+
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        turnTalk();
+        return screen().countInVisible();
+      },
+      60));
+  ASSERT_TRUE(stepUntil([&] { return screen().countInFrame() >= 3; }, 5)) << "the start picture";
+  touchAt(1, kMenuZone);
+  ASSERT_TRUE(fight().pause);
+  ASSERT_TRUE(screen().countInVisible());
+  touchAt(2, kContinueRow);
+  EXPECT_FALSE(fight().pause);
+  seconds(2);
+  EXPECT_TRUE(fight().AI) << "he fights the round";
+}
+
+// Leaving the clone's arrival through the pause menu, by touch, carries nothing of its scene into the next fight.
+TEST_F(FingerFight, LeavingTheClonesArrivalByThePauseMenuLeavesNoSceneBehind) {
+  startFight(5);
+  InGame* first = &screen();
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        turnTalk();
+        return game().InGameScreen && game().InGameScreen != first;
+      },
+      30));
+  ASSERT_TRUE(stepUntil([&] { return fight().goScene == SceneKey::Br0dekIntroTransformacion2; }, 5));
+  press(key::Kick);
+  ASSERT_TRUE(stepUntil([&] { return fight().hudYExtra == -26; }, 2));
+  release(key::Kick);
+  ASSERT_TRUE(stepUntil([&] { return !fight().pause; }, 3)) << "the burst's freeze is over";
+  touchAt(1, kMenuZone);
+  ASSERT_TRUE(fight().gameMenu->visible);
+  touchAt(2, kLeaveRow);
+  ASSERT_EQ(game().InGameScreen, nullptr) << "back in the menus";
+
+  startQuietFight(3);
+  EXPECT_FALSE(fight().goScene.has_value());
+  EXPECT_EQ(fight().hudYExtra, 0);
+  EXPECT_TRUE(fight().bordesPantalla);
+  fight().AI = true;
+  quiet = false;
+  seconds(1);
+  EXPECT_TRUE(fight().AI) << "no scene step holds the opponent";
+}
+
 }  // namespace
 }  // namespace brodek::testing

@@ -79,12 +79,28 @@ TEST_F(Pauses, AFullPauseOutlivesTheSuperFreezeItInterrupts) {
   stepUntil([&] { return fight().pause; }, 1);
   release(key::Punch);
   ASSERT_EQ(fight().pauseBehaviour, PauseBehaviour::Hero);
-  fight().goPause = true;  // the pause menu's request
-  fight().pauseBehaviour = PauseBehaviour::None;
+  app->deactivate();  // the app goes to the background: the pause menu over the freeze
+  app->activate();
   seconds(2);
   EXPECT_TRUE(fight().pause);
-  screen().unPauseAll();
-  EXPECT_FALSE(fight().pause);
+  EXPECT_TRUE(fight().gameMenu->visible);
+}
+
+// Resumed early (space), a super freeze's end is withdrawn too: a pause taken after it is not ended by the old
+// freeze.
+TEST_F(Pauses, AnEarlyResumeWithdrawsTheSuperFreezesEnd) {
+  startQuietFight();
+  place(100, 300);
+  hero().superPoints = 100;
+  press(key::Punch);
+  stepUntil([&] { return fight().pause; }, 1);
+  release(key::Punch);
+  ASSERT_EQ(fight().pauseBehaviour, PauseBehaviour::Hero);
+  tap(key::Space);  // the fight runs again before the freeze would have ended
+  ASSERT_FALSE(fight().pause);
+  tap(key::Space);
+  seconds(2);
+  EXPECT_TRUE(fight().pause) << "only space ends this pause";
 }
 
 // A knocked-out hero lying on the floor stays down through any resume.
