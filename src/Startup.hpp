@@ -53,6 +53,7 @@ class Startup final : public engine::Application {
   Game& game() { return *game_; }
   GameConfig& config() { return config_; }
   SoundPlayer& audio() { return audio_; }
+  Assets& assets() { return assets_; }
   engine::Framework& framework() { return framework_; }
 
   std::optional<double> volumeAnt;  // the music volume kept at the last deactivation

@@ -161,4 +161,6 @@ std::shared_ptr<const engine::Sound> Assets::sound(std::string_view name) const 
   return found == sounds_.end() ? nullptr : found->second;
 }
 
+void Assets::missing(std::string_view name) const { platform_.trace("assets: no sound " + std::string(name)); }
+
 }  // namespace brodek

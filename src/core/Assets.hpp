@@ -51,6 +51,7 @@ class Assets final : public SoundSource {
   const engine::FontLibrary& fonts() const { return fonts_; }
 
   std::shared_ptr<const engine::Sound> sound(std::string_view name) const override;
+  void missing(std::string_view name) const override;
 
   bool hasTexture(std::string_view name) const { return gameTextures_.count(std::string(name)) > 0; }
   bool hasAtlas(std::string_view atlasName) const { return atlases_.count(std::string(atlasName)) > 0; }

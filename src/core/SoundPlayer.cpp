@@ -8,7 +8,10 @@ namespace brodek {
 
 std::shared_ptr<engine::Channel> SoundPlayer::start(const std::string& name, double startMs, int loops, double volume) {
   auto sound = sounds_.sound(name);
-  if (!sound) return nullptr;
+  if (!sound) {
+    sounds_.missing(name);
+    return nullptr;
+  }
   return mixer_.play(std::move(sound), startMs, loops, volume);
 }
 

@@ -16,6 +16,8 @@ class SoundSource {
  public:
   virtual ~SoundSource() = default;
   virtual std::shared_ptr<const engine::Sound> sound(std::string_view name) const = 0;
+  // Told of a sound that was asked for and is not packaged.
+  virtual void missing(std::string_view /*name*/) const {}
 };
 
 // One music track at a time, one voice channel for the hero and one for the opponent, and effects that are

@@ -24,6 +24,7 @@
 #include "screens/menus/OptionsMenu.hpp"
 #include "screens/menus/PlayMenu.hpp"
 #include "screens/menus/TrainingMenu.hpp"
+#include "whole/Audit.hpp"
 
 namespace brodek::whole {
 
@@ -63,23 +64,6 @@ struct FightPulse {
   FighterPulse hero, enemy;
   bool operator==(const FightPulse&) const = default;
 };
-
-// The shown, touchable pictures and texts that a touch listener above them (or on them) would hear, as far as
-// they lie on the stage: what a player sees and may try to press.
-void pressable(engine::DisplayObject& obj, bool heard, std::vector<engine::Rect>& out) {
-  if (!obj.visible || !obj.touchable) return;
-  heard = heard || obj.hasEventListener(engine::events::Touch);
-  auto* box = dynamic_cast<engine::Container*>(&obj);
-  if (!box) {
-    engine::Rect r = obj.bounds(nullptr);
-    if (heard && r.width > 0 && r.height > 0 && r.x < Startup::stageWidth && r.y < Startup::stageHeight &&
-        r.x + r.width > 0 && r.y + r.height > 0) {
-      out.push_back(r);
-    }
-    return;
-  }
-  for (const auto& child : box->children()) pressable(*child, heard, out);
-}
 
 // The page of the menus that shows, for the log.
 std::string menuPage(const MainMenu& menu) {
@@ -217,6 +201,7 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
   const InGame* lastFight = nullptr;
   std::int64_t stillPlaying = 0, stillPaused = 0;
   std::int64_t played = 0;
+  std::size_t traced = 0;
 
   auto where = [&] {
     if (!game.InGameScreen) return std::string(game.currentScreen());
@@ -232,6 +217,13 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
     driver.step();
     ++stepsIn[game.mainMenu ? menuPage(*game.mainMenu) : std::string(game.currentScreen())];
     if (config.dedezuded < 0) return "the balance is negative: " + std::to_string(config.dedezuded);
+    for (; traced < platform.traced.size(); ++traced) {
+      if (platform.traced[traced].starts_with("assets:")) return where() + ": " + platform.traced[traced];
+    }
+    if (played % 600 == 0) {
+      auto gaps = auditTree(app->stage(), app->assets().fonts());
+      if (!gaps.empty()) return where() + ": " + gaps.front();
+    }
     const InGame* fight = game.InGameScreen;
     if (!fight) {
       lastFight = nullptr;
@@ -262,8 +254,7 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
   };
   // Somewhere worth touching: mostly what listens to touches, sometimes anywhere on the screen.
   auto target = [&]() -> engine::Point {
-    std::vector<engine::Rect> listening;
-    pressable(app->stage(), false, listening);
+    std::vector<engine::Rect> listening = pressable(app->stage(), {Startup::stageWidth, Startup::stageHeight});
     if (!listening.empty() && chance(0.8)) {
       const engine::Rect& r = listening[static_cast<std::size_t>(between(0, listening.size() - 1))];
       if (chance(0.5)) return r.center();

@@ -12,7 +12,8 @@ namespace brodek::whole {
 // A player that knows nothing of the game: it taps what listens to touches and places it doesn't, holds several
 // fingers, presses keys, leaves and comes back, waits, and turns the screen. Each game starts from a record of
 // its own (a new game, a rich random one, or the one the last game left), and the whole game runs headless on the
-// packaged assets. After every step it checks what must always hold; at the end of each game it checks that the
+// packaged assets. After every step it checks what must always hold (nothing asked for is missing from the
+// packaged assets, no fight freezes, the balance never goes below zero); at the end of each game it checks that the
 // record on disk loads again into the same state.
 class RandomPlayer {
  public:

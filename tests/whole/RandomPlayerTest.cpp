@@ -21,7 +21,7 @@ class RandomPlay : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(RandomPlay, NothingBreaksAndTheRecordSurvives) {
   const auto seed = static_cast<std::uint64_t>(fromEnvironment("BRODEK_RANDOM_SEED", GetParam()));
-  const std::int64_t steps = fromEnvironment("BRODEK_RANDOM_STEPS", 40'000);
+  const std::int64_t steps = fromEnvironment("BRODEK_RANDOM_STEPS", 50'000);
   auto folder = std::filesystem::temp_directory_path() /
                 ("brodek-random-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
   RandomPlayer player(seed, folder);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/DisplayObject.hpp"
+#include "engine/Fonts.hpp"
+
+namespace brodek::whole {
+
+// What a tree shows without what it needs, one line each: a picture without its texture, a clip frame without its
+// picture, a letter its font does not have. Hidden objects count too: they show later.
+std::vector<std::string> auditTree(const engine::DisplayObject& root, const engine::FontLibrary& fonts);
+
+// The shown, touchable pictures and texts that a touch listener on them or above them would hear, as far as they
+// lie inside the stage of the given size, in stage units: what a player sees and may try to press.
+std::vector<engine::Rect> pressable(const engine::DisplayObject& root, engine::Point stageSize);
+
+// The characters of `text` that `font` (a bitmap font or a typeface) cannot draw, or the font itself when unknown.
+std::string lettersMissing(const engine::FontLibrary& fonts, const std::string& font, const std::string& text);
+
+}  // namespace brodek::whole

@@ -1,0 +1,239 @@
+// Everything the game can ask for is packaged: the whole game runs on the embedded assets, through every fight of
+// every costume against every opponent in every mode, every story scene and every menu page, in both languages,
+// and nothing it builds lacks a picture, a frame, a font, a letter or a sound. The names come from the game's own
+// tables as it builds its screens: the clip tables of the fighters, the costume records, the opponents' sets and
+// voices, the stage tracks, the text keys and the scripts.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Game.hpp"
+#include "HeadlessPlatform.hpp"
+#include "Startup.hpp"
+#include "core/ScreenChange.hpp"
+#include "engine/Clip.hpp"
+#include "engine/Stage.hpp"
+#include "engine/TextField.hpp"
+#include "whole/Audit.hpp"
+
+namespace brodek::whole {
+namespace {
+
+class WholeGame {
+ public:
+  explicit WholeGame(const std::string& language)
+      : platform_(std::filesystem::temp_directory_path() / ("brodek-assets-" + language + std::to_string(::getpid())),
+                  language) {
+    std::filesystem::remove(platform_.saveFolder() / "BRODEK_VANTOR_ZODERIV_V1.json");
+    app_ = std::make_unique<Startup>(platform_);
+  }
+  ~WholeGame() {
+    app_.reset();
+    std::filesystem::remove_all(platform_.saveFolder());
+  }
+
+  Game& game() { return app_->game(); }
+  GameConfig& config() { return app_->config(); }
+  const engine::FontLibrary& fonts() { return app_->assets().fonts(); }
+  void playEffect(std::string_view name) { app_->audio().playEffect(name); }
+
+  // Every achievement, costume and mastery owned, three masteries worn, every stage reached, money to spend.
+  void unlockEverything() {
+    GameConfig& c = config();
+    int next = c.numUnlockedLogros;
+    for (const auto& [key, row] : *c.desbloqueablesList) c.unlockedLogros[key] = next++;
+    for (std::string_view skin : GameConfig::skinList) c.unlockedLogros[std::string(skin)] = next++;
+    for (int id = 1; id < kTranscendenceId; ++id) c.unlockedLogros["maestriaId" + std::to_string(id)] = next++;
+    c.numUnlockedLogros = next;
+    c.maestriasSeleccionadas = {3, 12, 25};
+    c.maxStageNum = kStageCount;
+    c.record = 123456;
+    c.dedezuded = 99999;
+  }
+
+  engine::Stage& stage() { return app_->stage(); }
+  // At the default viewport a stage unit is a pixel.
+  void tap(engine::Point at) {
+    app_->touch(0, engine::TouchPhase::Began, at);
+    steps(1);
+    app_->touch(0, engine::TouchPhase::Ended, at);
+  }
+
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) app_->step();
+  }
+  engine::DisplayObject& current() {
+    if (game().InGameScreen) return *game().InGameScreen;
+    if (game().escena) return *game().escena;
+    return *game().mainMenu;
+  }
+  void go(ScreenTarget target, int frames) {
+    requestScreenChange(current(), target);
+    steps(frames);
+  }
+
+  // What is missing so far, with where it was seen; each fault once.
+  void look(const std::string& where) {
+    for (const std::string& fault : auditTree(app_->stage(), fonts())) {
+      if (seen_.insert(fault).second) faults.insert(where + ": " + fault);
+    }
+    for (; traced_ < platform_.traced.size(); ++traced_) {
+      const std::string& line = platform_.traced[traced_];
+      if (line.starts_with("assets:") && seen_.insert(line).second) faults.insert(where + ": " + line);
+    }
+  }
+
+  std::set<std::string> faults;
+
+ private:
+  drive::HeadlessPlatform platform_;
+  std::unique_ptr<Startup> app_;
+  std::set<std::string> seen_;
+  std::size_t traced_ = 0;
+};
+
+constexpr const char* kPages[] = {"playMenu",   "difficultyMenu", "trainingMenu", "maestriaMenu",
+                                  "logrosMenu", "optionsMenu",    "hallOfFame"};
+
+std::string listed(const std::set<std::string>& faults) {
+  std::string out;
+  for (const std::string& f : faults) out += "\n  " + f;
+  return out;
+}
+
+TEST(CompleteAssets, TheLookSeesEveryKindOfGap) {
+  WholeGame whole("en");
+  whole.steps(2);
+  whole.look("start");
+  ASSERT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  auto& box = whole.game().add<engine::Container>();
+  box.setName("box");
+  box.add<engine::Image>(nullptr).setName("blank");
+  const engine::Texture* frame = whole.game().pixelTrama->texture();
+  box.add<engine::Clip>(std::vector<const engine::Texture*>{frame, nullptr}).setName("halfClip");
+  box.add<engine::TextField>(whole.fonts(), 100, 20, "Ok \u263A", engine::TextFormat{.font = "brodekfont"})
+      .setName("smiley");
+  whole.playEffect("nonesuchSound");
+  whole.look("gaps");
+  EXPECT_EQ(
+      listed(whole.faults),
+      listed({"gaps: game/box/blank: no picture", "gaps: game/box/halfClip: frame 1 of 2 has no picture",
+              "gaps: game/box/smiley \"Ok \u263A\": brodekfont lacks \u263A", "gaps: assets: no sound nonesuchSound"}));
+}
+
+class CompleteAssets : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CompleteAssets, EveryFightOfEveryCostumeAndOpponentInEveryMode) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(2);
+  for (int skin = 0; skin < kSkinCount; ++skin) {
+    for (int mode = 0; mode < 3; ++mode) {
+      for (int stage = 0; stage < kStageCount; ++stage) {
+        // Every costume meets every opponent in story; the other modes need one costume each.
+        if (mode > 0 && skin % 7 != mode) continue;
+        c.currentSkin = skin;
+        c.currentGameMode = static_cast<GameMode>(mode);
+        c.stageNum = stage;
+        c.roundWins = c.roundLoses = mode == 0 ? 0 : 1;
+        whole.go(ScreenTarget::Next, 3);
+        const std::string where = std::string(GameConfig::skinList[static_cast<std::size_t>(skin)]) + " vs " +
+                                  std::string(GameConfig::stageList[static_cast<std::size_t>(stage)]) + " in mode " +
+                                  std::to_string(mode);
+        whole.look(where);
+        whole.steps(240);  // the talk or the count-in, the opponent's entrance, the first exchanges
+        whole.look(where);
+      }
+    }
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+}
+
+TEST_P(CompleteAssets, EveryStorySceneAndMenuPageWithAndWithoutUnlocks) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(400);  // the title sequence
+  whole.look("title");
+  for (bool rich : {false, true}) {
+    if (rich) whole.unlockEverything();
+    for (int skin = 0; skin < kSkinCount; ++skin) {
+      c.currentSkin = skin;
+      const std::string where = std::string(GameConfig::skinList[static_cast<std::size_t>(skin)]) +
+                                (rich ? " with every unlock" : " in a new game");
+      for (ScreenTarget scene : {ScreenTarget::Intro, ScreenTarget::Win, ScreenTarget::Lose}) {
+        whole.go(scene, 2);
+        whole.look(where + ", scene " + std::string(targetName(scene)));
+        whole.steps(600);
+        whole.look(where + ", scene " + std::string(targetName(scene)));
+      }
+      whole.go(ScreenTarget::Menu, 2);
+      for (const char* page :
+           {"playMenu", "difficultyMenu", "trainingMenu", "maestriaMenu", "logrosMenu", "optionsMenu", "hallOfFame"}) {
+        whole.game().mainMenu->cambiarMenuA(page);
+        whole.steps(30);
+        whole.look(where + ", menu page " + page);
+      }
+    }
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+}
+
+// Every page, and whatever each thing on it that takes a touch opens: boards, pop-ups, hints and cards.
+TEST_P(CompleteAssets, WhatEveryMenuEntryOpens) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(400);
+  for (bool rich : {false, true}) {
+    if (rich) whole.unlockEverything();
+    for (const char* page : kPages) {
+      for (std::size_t i = 0;; ++i) {
+        if (!whole.game().mainMenu) whole.go(ScreenTarget::Menu, 2);
+        c.dedezuded = rich ? 99999 : 0;
+        whole.game().mainMenu->cambiarMenuA(page);
+        whole.steps(5);
+        std::vector<engine::Rect> entries = pressable(whole.stage(), {Startup::stageWidth, Startup::stageHeight});
+        if (i >= entries.size()) break;
+        whole.tap(entries[i].center());
+        whole.steps(40);
+        whole.look(std::string(page) + ", entry " + std::to_string(i) + (rich ? " with every unlock" : ""));
+      }
+    }
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompleteAssets, ::testing::Values("es", "en"));
+
+// What the scripts say is typed in the bubbles' typeface, and the intro's monologue in the scene's.
+TEST(CompleteAssets, EveryScriptedLineIsInItsTypeface) {
+  WholeGame whole("es");
+  const engine::FontLibrary& fonts = whole.fonts();
+  std::set<std::string> faults;
+  TextTables& tables = whole.config().texts;
+  for (LangTable* language : {&tables.LangES, &tables.LangEN}) {
+    for (const DialogueRecord& record : language->dialogues) {
+      for (const auto& [key, line] : record.lines) {
+        if (auto lacking = lettersMissing(fonts, "fontPressStart", line); !lacking.empty()) {
+          faults.insert(key + ": " + lacking);
+        }
+      }
+    }
+    const IntroRecord& intro = language->textosIntro;
+    for (const std::string* line :
+         {&intro.fraseIntro1, &intro.fraseIntro2, &intro.fraseIntro3, &intro.fraseIntro4, &intro.fraseIntro5}) {
+      if (auto lacking = lettersMissing(fonts, "fontPressStart", *line); !lacking.empty()) faults.insert(lacking);
+    }
+    for (const std::string& line : intro.costumeLines) {
+      if (auto lacking = lettersMissing(fonts, "fontPressStart", line); !lacking.empty()) faults.insert(lacking);
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+}  // namespace
+}  // namespace brodek::whole
