@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -21,7 +23,64 @@ namespace {
 
 const Rgb kWhite = rig::hex("ffffff");
 
+// The opponents' baked atlases, read back so that the scenes show the cast exactly as the fights draw it. Frames are
+// looked up by name prefix, in the atlas's own order (by name, without regard to case).
+class Cast {
+ public:
+  explicit Cast(const std::filesystem::path& root) : root_(root) {}
+  Cast(const Cast&) = delete;
+  Cast& operator=(const Cast&) = delete;
+  ~Cast() {
+    for (auto& [name, sheet] : sheets_) cairo_surface_destroy(sheet.picture);
+  }
+
+  struct Sprite {
+    cairo_surface_t* picture;
+    int x, y, w, h;
+  };
+
+  // The `index`-th frame whose name begins with `prefix` (the last one when there are fewer).
+  Sprite frame(const std::string& atlas, const std::string& prefix, int index = 0) const {
+    const Sheet& s = sheet(atlas);
+    std::vector<const nlohmann::json*> hits;
+    for (const auto& f : s.frames)
+      if (f.at("name").get<std::string>().rfind(prefix, 0) == 0) hits.push_back(&f);
+    if (hits.empty()) throw std::runtime_error("no frame '" + prefix + "' in the atlas " + atlas);
+    std::sort(hits.begin(), hits.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+      return lower(a->at("name")) < lower(b->at("name"));
+    });
+    const auto& f = *hits[std::size_t(std::clamp(index, 0, int(hits.size()) - 1))];
+    return {s.picture, f.at("x"), f.at("y"), f.at("w"), f.at("h")};
+  }
+
+ private:
+  struct Sheet {
+    cairo_surface_t* picture = nullptr;
+    nlohmann::json frames;
+  };
+  static std::string lower(std::string t) {
+    for (auto& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  }
+  const Sheet& sheet(const std::string& atlas) const {
+    auto it = sheets_.find(atlas);
+    if (it != sheets_.end()) return it->second;
+    const auto base = root_ / "assets/atlases" / atlas;
+    Sheet s;
+    s.picture = cairo_image_surface_create_from_png((base.string() + ".png").c_str());
+    if (cairo_surface_status(s.picture) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot read the atlas picture " + atlas);
+    std::ifstream in(base.string() + ".json");
+    if (!in) throw std::runtime_error("cannot read the atlas list " + atlas);
+    s.frames = nlohmann::json::parse(in).at("frames");
+    return sheets_.emplace(atlas, std::move(s)).first->second;
+  }
+  std::filesystem::path root_;
+  mutable std::map<std::string, Sheet> sheets_;
+};
+
 struct Kit {
+  std::shared_ptr<Cast> cast;
   rig::Materials mats;
   cairo_font_face_t* heavy = nullptr;
   cairo_font_face_t* pixel = nullptr;
@@ -37,6 +96,7 @@ Kit kit(const std::filesystem::path& root, bool withHero) {
   k.heavy = typeface(root / "assets/fonts/ArchivoBlack-Regular.ttf");
   k.pixel = typeface(root / "assets/fonts/PressStart2P-Regular.ttf");
   if (withHero) k.hero = std::make_shared<hero::HeroArt>(root);
+  if (withHero) k.cast = std::make_shared<Cast>(root);
   std::ifstream in(root / "art/story/lettering.json");
   if (!in) throw std::runtime_error("cannot read art/story/lettering.json");
   k.words = nlohmann::json::parse(in);
@@ -68,6 +128,66 @@ void blit(cairo_t* cr, const Frame& f, double x, double y, bool flip = false, do
   cairo_restore(cr);
   cairo_surface_destroy(pic);
 }
+
+// Lays one of the cast's frames with the bottom centre of its picture at (x, y): mirrored when `flip`, scaled by
+// `scale` (halves keep every other texel's worth by averaging, then snap the edge back to whole texels), darkened
+// toward `tint` by `dim`.
+void put(const Kit& k, cairo_t* cr, const std::string& atlas, const std::string& prefix, int index, double x, double y,
+         bool flip = false, double scale = 1, double dim = 0, Rgb tint = rig::kInk) {
+  const auto f = k.cast->frame(atlas, prefix, index);
+  auto* sub = cairo_surface_create_for_rectangle(f.picture, f.x, f.y, f.w, f.h);
+  // Painted first on a layer of its own, so that a scaled copy can have its edge made crisp again.
+  const int lw = int(std::ceil(f.w * scale)) + 2, lh = int(std::ceil(f.h * scale)) + 2;
+  Raster layer(lw, lh, 0, 0);
+  auto* lc = layer.cr();
+  cairo_translate(lc, 1, 1);
+  cairo_scale(lc, scale, scale);
+  cairo_set_source_surface(lc, sub, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(lc), scale == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  cairo_paint(lc);
+  cairo_surface_flush(layer.surface());
+  for (int yy = 0; yy < lh; ++yy) {
+    std::uint32_t* row = layer.row(yy);
+    for (int xx = 0; xx < lw; ++xx) {
+      const std::uint32_t px = row[xx];
+      const std::uint32_t a = px >> 24;
+      if (a == 0 || a == 255) continue;
+      if (a < 110) {
+        row[xx] = 0;
+        continue;
+      }
+      // Un-premultiply to a solid texel of the same colour.
+      auto ch = [&](int sh) { return std::min<std::uint32_t>(255, ((px >> sh) & 255) * 255 / a); };
+      row[xx] = 0xff000000u | ch(16) << 16 | ch(8) << 8 | ch(0);
+    }
+  }
+  if (dim > 0) {
+    auto* dc = layer.cr();
+    cairo_save(dc);
+    cairo_identity_matrix(dc);
+    cairo_set_operator(dc, CAIRO_OPERATOR_ATOP);
+    rgb(dc, tint, dim);
+    cairo_paint(dc);
+    cairo_restore(dc);
+  }
+  cairo_surface_mark_dirty(layer.surface());
+  cairo_save(cr);
+  const double left = std::round(x - lw / 2.0), top = std::round(y - lh + 1);
+  if (flip) {
+    cairo_translate(cr, left + lw, top);
+    cairo_scale(cr, -1, 1);
+  } else {
+    cairo_translate(cr, left, top);
+  }
+  cairo_set_source_surface(cr, layer.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(sub);
+}
+
+// The seven holders of a first place, in stage order, with the atlas of each.
+const std::array<const char*, 7> kHolders = {"Tarvil", "Kranzer", "Nefira", "Orvano", "DanKorvel", "Br0dek", "Kedorb"};
 
 // ---- Main-atlas frames -----------------------------------------------------------------------------------------
 
@@ -222,78 +342,6 @@ void seal(const Kit& k, cairo_t* cr, double cx, double cy, double r) {
   word(cr, k.heavy, "V", cx, cy, std::max(6.0, r * 0.8), k.red, k.gold.shade, 0, 1);
 }
 
-void window(const Kit& k, cairo_t* cr, double x, double y, double w, double h, bool night) {
-  fillCut(cr, x - 2, y - 2, w + 4, h + 4, 1, k.mat("brown").shade);
-  rect(cr, x, y, w, h, rig::hex(night ? "2a3a6a" : "9ad0f0"));
-  if (night) {
-    disc(cr, x + w * 0.7, y + h * 0.3, 6, rig::hex("fff4c0"));
-    disc(cr, x + w * 0.7 + 3, y + h * 0.3 - 2, 5, rig::hex("2a3a6a"));
-    for (int i = 0; i < 5; ++i) rect(cr, x + 4 + i * w / 5, y + 6 + (i % 2) * 9, 1, 1, kWhite);
-  }
-  rect(cr, x + w / 2 - 1, y, 2, h, k.mat("brown").base);
-  rect(cr, x, y + h / 2 - 1, w, 2, k.mat("brown").base);
-}
-
-// The emblem of each first-place holder, about 30 texels across: the hermit's scarf, the general's hat and baton, the
-// queen's mirror, the prophet's dove, the guru's headset, the clone's chrome dome and the shadow's claw.
-void emblem(const Kit& k, cairo_t* cr, int who, double cx, double cy) {
-  switch (who) {
-    case 0:  // hood and a scarf that whips out
-      fillPoly(cr, {cx - 10, cy + 12, cx - 8, cy - 6, cx, cy - 12, cx + 8, cy - 6, cx + 10, cy + 12}, k.moss.base);
-      disc(cr, cx, cy - 1, 5, k.skin.base);
-      fillPoly(cr, {cx - 8, cy + 5, cx + 14, cy + 2, cx + 16, cy + 6, cx + 6, cy + 9}, k.red.base);
-      break;
-    case 1:  // bicorne and baton
-      fillPoly(cr, {cx - 14, cy, cx - 6, cy - 10, cx + 6, cy - 10, cx + 14, cy, cx, cy - 3}, k.navy.shade);
-      disc(cr, cx, cy - 9, 3, k.red.base);
-      rect(cr, cx - 12, cy + 6, 24, 3, k.mat("brown").base);
-      rect(cr, cx + 10, cy + 5, 4, 5, k.gold.base);
-      break;
-    case 2:  // hand mirror with a crown
-      disc(cr, cx, cy - 2, 8, k.gold.base);
-      disc(cr, cx, cy - 2, 6, rig::hex("c8f0ff"));
-      rect(cr, cx - 1.5, cy + 6, 3, 8, k.gold.shade);
-      fillPoly(cr,
-               {cx - 6, cy - 10, cx - 6, cy - 15, cx - 3, cy - 12, cx, cy - 16, cx + 3, cy - 12, cx + 6, cy - 15,
-                cx + 6, cy - 10},
-               k.gold.light);
-      break;
-    case 3:  // the dove
-      ellipse(cr, cx, cy, 8, 5, kWhite);
-      fillPoly(cr, {cx - 2, cy - 2, cx - 12, cy - 12, cx + 4, cy - 4}, kWhite);
-      disc(cr, cx + 8, cy - 3, 3, kWhite);
-      fillPoly(cr, {cx + 10, cy - 3, cx + 14, cy - 2, cx + 10, cy - 1}, k.ember.base);
-      fillPoly(cr, {cx - 8, cy, cx - 14, cy + 4, cx - 7, cy + 3}, kWhite);
-      break;
-    case 4:  // topknot and headset
-      disc(cr, cx, cy + 1, 8, k.skin.base);
-      disc(cr, cx, cy - 9, 3, k.mat("hair").base);
-      cairo_new_path(cr);
-      cairo_arc(cr, cx, cy + 1, 9, kPi, 2 * kPi);
-      rgb(cr, k.dark.base);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-      cairo_move_to(cr, cx - 9, cy + 2);
-      cairo_line_to(cr, cx - 3, cy + 8);
-      cairo_stroke(cr);
-      disc(cr, cx - 3, cy + 8, 1.5, k.dark.base);
-      break;
-    case 5:  // the chrome dome with its aerial
-      disc(cr, cx, cy + 1, 9, k.steel.light);
-      disc(cr, cx - 3, cy - 2, 3, kWhite);
-      rect(cr, cx - 0.5, cy - 14, 1, 6, k.steel.shade);
-      disc(cr, cx, cy - 14, 2, k.red.base);
-      rect(cr, cx - 6, cy + 1, 12, 3, k.teal.light);
-      break;
-    default:  // the shadow's claw
-      for (int i = 0; i < 3; ++i)
-        fillPoly(cr, {cx - 8 + i * 7, cy + 10, cx - 6 + i * 7, cy - 10 + (i == 1 ? -3 : 0), cx - 2 + i * 7, cy + 10},
-                 k.violet.light);
-      ellipse(cr, cx, cy + 10, 12, 4, k.violet.shade);
-      break;
-  }
-}
-
 // Intro, first picture: the hero at home, proud before a wall of the seals he has awarded; the slide reveals the top
 // 70 rows last (it starts 70 up).
 void intro0(const Kit& k, Raster& r) {
@@ -307,37 +355,44 @@ void intro0(const Kit& k, Raster& r) {
   rect(cr, 0, 11, W, 1, k.mat("brown").shade);
   rect(cr, 0, floorY - 8, W, 8, k.mat("brown").shade);
   rect(cr, 0, floorY - 8, W, 2, k.mat("brown").base);
-  // The wall of honour round the hero: framed emblems of the holders, each with its seal, under little lamps.
-  const char* frames[7] = {"moss", "teal", "gold", "royal", "red", "steel", "violet"};
-  const double spots[7][2] = {{8, 22}, {56, 22}, {8, 76}, {56, 76}, {236, 22}, {284, 22}, {236, 76}};
-  for (int i = 0; i < 7; ++i) {
-    const double x = spots[i][0], y = spots[i][1];
-    fillPoly(cr, {x + 14, y - 10, x + 30, y - 10, x + 46, y + 44, x - 2, y + 44}, k.ember.light, 0.08);
-    fillCut(cr, x, y, 44, 44, 2, rig::kInk);
-    bevel(cr, x + 1, y + 1, 42, 42, 2, k.gold);
-    rect(cr, x + 4, y + 4, 36, 36, k.mat(frames[i]).shade);
-    halftone(cr, x + 4, y + 4, 36, 36, k.mat(frames[i]).base, 0.8, 3);
-    Raster em(44, 44, 0, 0);
-    noAntialias(em.cr());
-    emblem(k, em.cr(), i, 22, 21);
-    ring(em);
-    cairo_set_source_surface(cr, em.surface(), x, y);
-    cairo_paint(cr);
-    seal(k, cr, x + 36, y + 36, 6);
+  // The wall of honour round the hero: the framed portrait of every holder he has honoured, each with its seal and a
+  // little lamp; the eighth frame still waits for its owner.
+  const char* frames[8] = {"moss", "teal", "gold", "royal", "red", "steel", "violet", "violet"};
+  const double spots[8][2] = {{6, 14}, {70, 14}, {6, 80}, {70, 80}, {254, 14}, {318, 14}, {254, 80}, {318, 80}};
+  for (int i = 0; i < 8; ++i) {
+    const double x = spots[i][0], y = spots[i][1], w = 60, h = 62;
+    fillPoly(cr, {x + 22, y - 8, x + 38, y - 8, x + w + 4, y + h, x - 4, y + h}, k.ember.light, 0.07);
+    rect(cr, x + 26, y - 6, 8, 3, k.gold.shade);
+    fillCut(cr, x, y, w, h, 2, rig::kInk);
+    bevel(cr, x + 1, y + 1, w - 2, h - 2, 2, k.gold);
+    rect(cr, x + 4, y + 4, w - 8, h - 8, k.mat(frames[i]).shade);
+    halftone(cr, x + 4, y + 4, w - 8, h - 8, k.mat(frames[i]).base, 0.8, 3);
+    if (i < 7) {
+      cairo_save(cr);
+      cairo_rectangle(cr, x + 4, y + 4, w - 8, h - 8);
+      cairo_clip(cr);
+      put(k, cr, kHolders[std::size_t(i)], "cara_ok", 0, x + w / 2, y + h - 4, i % 2 == 1, 0.5);
+      cairo_restore(cr);
+      seal(k, cr, x + w - 8, y + h - 8, 6);
+    } else {
+      // The gag: his own frame, empty but for a question mark and a seal waiting on a nail.
+      rect(cr, x + 4, y + 4, w - 8, h - 8, rig::hex("2a1630"));
+      word(cr, k.heavy, "?", x + w / 2, y + h / 2 - 2, 24, k.cream, k.red.base, 1, 1.5);
+      rect(cr, x + w - 12, y + h - 22, 2, 3, k.steel.base);
+      seal(k, cr, x + w - 11, y + h - 14, 6);
+    }
   }
-  // The gag: the one empty frame, still waiting for its owner.
-  fillCut(cr, 284, 76, 44, 44, 2, rig::kInk);
-  bevel(cr, 285, 77, 42, 42, 2, k.gold);
-  rect(cr, 288, 80, 36, 36, rig::hex("2a1630"));
-  word(cr, k.heavy, "?", 306, 98, 22, k.cream, k.red.base, 1, 1.5);
-  window(k, cr, 336, 30, 40, 80, true);
+  // Above the armchair, the shelf of seals still to award, in a row, polished.
+  rect(cr, 146, 40, 92, 3, k.mat("brown").base);
+  rect(cr, 146, 43, 92, 2, k.mat("brown").shade);
+  for (int i = 0; i < 5; ++i) seal(k, cr, 156 + i * 18, 30, 6);
   // The humble armchair behind him and the rug under his feet.
-  fillCut(cr, 110, 64, 90, 70, 10, rig::kInk);
-  fillCut(cr, 111, 65, 88, 68, 9, k.red.shade);
-  fillCut(cr, 116, 70, 78, 40, 8, k.red.base);
-  fillCut(cr, 104, 104, 102, 40, 8, rig::kInk);
-  fillCut(cr, 105, 105, 100, 38, 7, k.red.base);
-  rect(cr, 107, 108, 96, 2, k.red.light);
+  fillCut(cr, 147, 64, 90, 70, 10, rig::kInk);
+  fillCut(cr, 148, 65, 88, 68, 9, k.red.shade);
+  fillCut(cr, 153, 70, 78, 40, 8, k.red.base);
+  fillCut(cr, 141, 104, 102, 40, 8, rig::kInk);
+  fillCut(cr, 142, 105, 100, 38, 7, k.red.base);
+  rect(cr, 144, 108, 96, 2, k.red.light);
   // The floor: boards that darken toward the bottom, where the narration is read.
   sky(cr, W, floorY, H, {"5a3424", "4a2a1e", "3c2218", "301a14", "261410", "1e100c"});
   for (int x = -40; x < W + 120; x += 40) {
@@ -347,10 +402,10 @@ void intro0(const Kit& k, Raster& r) {
   rgb(cr, rig::hex("1a0c08"), 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  ellipse(cr, 156, floorY + 6, 70, 9, k.royal.shade);
-  ellipse(cr, 156, floorY + 5, 60, 6, k.royal.base);
-  ellipse(cr, 156, floorY + 7, 28, 4, rig::kInk, 0.35);
-  blit(cr, k.hero->standing("SkinBrodek", "stance"), 156, floorY + 8);
+  ellipse(cr, 192, floorY + 6, 70, 9, k.royal.shade);
+  ellipse(cr, 192, floorY + 5, 60, 6, k.royal.base);
+  ellipse(cr, 192, floorY + 7, 28, 4, rig::kInk, 0.35);
+  blit(cr, k.hero->standing("SkinBrodek", "stance"), 192, floorY + 8);
 }
 
 // Intro, second picture: the list of the firsts has come, and he is not on it. The hero's lines are read in a
@@ -366,113 +421,163 @@ void intro1(const Kit& k, Raster& r) {
               100 + std::sin(a + 0.13) * 500},
              rig::hex(i % 2 ? "5a2a5e" : "4a2456"));
   }
-  // The scroll: seven rows of seals with each holder's emblem, the eighth row empty but for a question mark.
-  const double sx = 24, sy = 22, sw = 200, sh = 120;
+  // The official list of the firsts, pinned up like a poster: the seven holders' faces, each with its seal, and in
+  // the eighth place the hero's own outline, struck out in red.
+  const double sx = 14, sy = 6, sw = 236, sh = 122;
   fillCut(cr, sx - 1, sy - 1, sw + 2, sh + 2, 3, rig::kInk);
   rect(cr, sx, sy, sw, sh, k.cream.light);
   halftone(cr, sx, sy, sw, sh, k.cream.shade, 0.5, 3);
-  ellipse(cr, sx + sw / 2, sy, sw / 2 + 4, 5, k.cream.shade);
-  seal(k, cr, sx + 20, sy + 14, 8);
-  for (int j = 0; j < 6; ++j) rect(cr, sx + 40 + j * 22, sy + 11, 16, 4, k.red.shade, 0.8);
+  for (double px : {sx + 6, sx + sw - 10}) {
+    disc(cr, px + 2, sy + 4, 3, rig::kInk);
+    disc(cr, px + 2, sy + 4, 2, k.red.base);
+  }
+  seal(k, cr, sx + 22, sy + 14, 8);
+  seal(k, cr, sx + sw - 22, sy + 14, 8);
+  for (int j = 0; j < 7; ++j) rect(cr, sx + 44 + j * 22, sy + 11, 16, 5, k.red.shade, 0.9);
+  rect(cr, sx + 40, sy + 20, sw - 80, 1, k.cream.shade);
   for (int i = 0; i < 8; ++i) {
-    const double col = i < 4 ? 0 : 100, yy = sy + 32 + (i % 4) * 22;
+    const double cx = sx + 30 + (i % 4) * 58, bottom = sy + 72 + (i / 4) * 48;
+    fillCut(cr, cx - 25, bottom - 44, 50, 45, 2, k.cream.shade);
+    rect(cr, cx - 23, bottom - 42, 46, 41, rig::hex(i < 7 ? "d8c8a8" : "e8d8b8"));
+    cairo_save(cr);
+    cairo_rectangle(cr, cx - 23, bottom - 42, 46, 41);
+    cairo_clip(cr);
     if (i < 7) {
-      seal(k, cr, sx + 12 + col, yy + 4, 4);
-      cairo_save(cr);
-      cairo_translate(cr, sx + 86 + col, yy + 4);
-      cairo_scale(cr, 0.5, 0.5);
-      emblem(k, cr, i, 0, 0);
-      cairo_restore(cr);
-      for (int j = 0; j < 3; ++j) rect(cr, sx + 22 + col + j * 18, yy + 2, 14 - (j % 2) * 4, 4, k.navy.base, 0.8);
+      put(k, cr, kHolders[std::size_t(i)], "cara_ok", 0, cx, bottom, false, 0.4);
     } else {
-      word(cr, k.heavy, "?", sx + 12 + col, yy + 4, 12, k.red, k.red.shade, 0, 1);
-      for (int j = 0; j < 3; ++j) rect(cr, sx + 22 + col + j * 18, yy + 2, 12, 4, k.cream.shade);
+      put(k, cr, "SheetAtlas3", "skinBrodek_cara_ok", 0, cx, bottom, false, 0.32, 0.85, rig::hex("8a7a70"));
     }
-    rect(cr, sx + 6 + col, yy + 12, 90, 1, k.cream.shade);
+    cairo_restore(cr);
+    if (i < 7) {
+      seal(k, cr, cx + 18, bottom - 8, 5);
+    } else {
+      cairo_set_line_width(cr, 3);
+      rgb(cr, k.red.base);
+      cairo_move_to(cr, cx - 20, bottom - 38);
+      cairo_line_to(cr, cx + 20, bottom - 4);
+      cairo_move_to(cr, cx + 20, bottom - 38);
+      cairo_line_to(cr, cx - 20, bottom - 4);
+      cairo_stroke(cr);
+    }
   }
   // The hero recoils from it, on the right.
   blit(cr, k.hero->standing("SkinBrodek", "hit.b"), 300, 214, true);
-  star(cr, 236, 40, 22, 12, 9, 0.2, rig::kInk);
-  star(cr, 236, 40, 20, 11, 9, 0.2, k.ember.base);
-  word(cr, k.heavy, "!", 236, 40, 24, k.cream, k.red.base, 1, 1.5);
+  star(cr, 272, 40, 22, 12, 9, 0.2, rig::kInk);
+  star(cr, 272, 40, 20, 11, 9, 0.2, k.ember.base);
+  word(cr, k.heavy, "!", 272, 40, 24, k.cream, k.red.base, 1, 1.5);
 }
 
-// Game over: the hero flat on the floor of an empty hall; on the podium the cup he did not win.
+// Game over: the hero flat on the floor of the hall while the firsts he came to unseat pose on the podium, the guru
+// films his fall for his followers and the hermit sips his tea. The scene shows columns 80 on and rises by 65 rows.
 void loseImg(const Kit& k, Raster& r) {
   auto* cr = r.cr();
-  const int W = r.width(), H = r.height();
-  sky(cr, W, 0, 160, {"141020", "1a1428", "201830", "281c38", "302040"});
-  // A lone spotlight onto the podium.
-  fillPoly(cr, {250, 0, 290, 0, 360, 160, 180, 160}, rig::hex("fff0c0"), 0.12);
-  fillPoly(cr, {260, 0, 280, 0, 330, 160, 210, 160}, rig::hex("fff0c0"), 0.1);
-  sky(cr, W, 160, H, {"3a2a3a", "322434", "2a1e2c"});
-  for (int x = 0; x < W; x += 24) rect(cr, x, 160, 1, H - 160, rig::hex("221828"));
-  // The podium: 2, 1, 3, and the gold cup on the top step.
-  const double px = 210, py = 104;
-  auto step = [&](double x, double y, double w, const char* num) {
-    fillCut(cr, x, y, w, 160 - y + 4, 2, rig::kInk);
-    bevel(cr, x + 1, y + 1, w - 2, 160 - y + 2, 2, k.steel);
-    word(cr, k.heavy, num, x + w / 2, y + 16, 14, k.cream, k.steel.shade, 1, 1);
-  };
-  step(px - 50, py + 20, 50, "2");
-  step(px + 60, py + 30, 50, "3");
-  step(px, py, 60, "1");
-  fillPoly(cr, {px + 18, py - 34, px + 42, py - 34, px + 38, py - 16, px + 22, py - 16}, rig::kInk);
-  fillPoly(cr, {px + 19, py - 33, px + 41, py - 33, px + 37, py - 17, px + 23, py - 17}, k.gold.base);
-  fillPoly(cr, {px + 19, py - 33, px + 27, py - 33, px + 26, py - 17, px + 23, py - 17}, k.gold.light);
-  rect(cr, px + 27, py - 17, 6, 8, k.gold.shade);
-  rect(cr, px + 20, py - 9, 20, 9, k.gold.base);
-  star(cr, px + 40, py - 34, 6, 1.5, 4, 0, kWhite);
-  // The hero on the floor in front, a bump rising on his head.
-  ellipse(cr, 130, 200, 70, 8, rig::kInk, 0.4);
-  blit(cr, k.hero->standing("SkinBrodek", "ground.down"), 130, 204);
-  // A forgotten banner strung across the hall, half fallen.
+  const int W = r.width();
+  const double H = r.height(), floorY = 262;
+  sky(cr, W, 0, floorY, {"120e1c", "161222", "1a1428", "1e162c", "221830", "281c38", "2e2040"});
+  // The hall's back wall: tall dark curtains in folds.
+  for (int x = 0; x < W; x += 18) {
+    rect(cr, x, 0, 9, floorY, rig::hex("2a1a36"), 0.7);
+    rect(cr, x + 9, 0, 2, floorY, rig::hex("3a2448"), 0.6);
+  }
+  // Two spotlights on the podium and a cold one on the hero.
+  fillPoly(cr, {286, 0, 326, 0, 400, floorY, 220, floorY}, rig::hex("fff0c0"), 0.1);
+  fillPoly(cr, {296, 0, 316, 0, 370, floorY, 250, floorY}, rig::hex("fff0c0"), 0.08);
+  fillPoly(cr, {110, 0, 126, 0, 230, H, 110, H}, rig::hex("a0c0ff"), 0.06);
+  sky(cr, W, floorY, H, {"3a2a3a", "322434", "2a1e2c", "241a26"});
+  for (int x = 0; x < W; x += 24) rect(cr, x, floorY, 1, H - floorY, rig::hex("221828"));
+  // Bunting strung across the hall, a cheer for someone else.
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, 20);
-  cairo_curve_to(cr, 120, 60, 240, 40, 300, 70);
+  cairo_move_to(cr, 80, 22);
+  cairo_curve_to(cr, 200, 64, 340, 64, 464, 18);
   rgb(cr, k.cream.shade);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  for (int i = 0; i < 10; ++i) {
-    const double t = i / 10.0, x = t * 300, y = 20 + 40 * std::sin(t * kPi) * 0.9 + t * 20;
-    fillPoly(cr, {x, y, x + 12, y, x + 6, y + 12}, k.mat(i % 2 ? "red" : "gold").base);
+  for (int i = 0; i < 14; ++i) {
+    const double t = (i + 0.5) / 14, x = 80 + t * 384, y = 22 + 36 * std::sin(t * kPi) + (18 - 22) * t;
+    fillPoly(cr, {x - 6, y, x + 6, y, x, y + 12}, k.mat(i % 3 == 0 ? "red" : i % 3 == 1 ? "gold" : "teal").base);
   }
+  // The podium: 2, 1, 3.
+  auto step = [&](double x, double top, double w, const char* num) {
+    fillCut(cr, x, top, w, floorY - top + 4, 2, rig::kInk);
+    bevel(cr, x + 1, top + 1, w - 2, floorY - top + 2, 2, k.steel);
+    word(cr, k.heavy, num, x + w / 2, top + 20, 16, k.cream, k.steel.shade, 1, 1);
+  };
+  step(228, 212, 58, "2");
+  step(346, 222, 58, "3");
+  step(284, 196, 64, "1");
+  // The firsts: the general on top, the queen admiring herself, the prophet with his dove.
+  put(k, cr, "Nefira", "nefira_stand_", 0, 257, 213, false);
+  put(k, cr, "Orvano", "orvano-stand", 0, 375, 223, true);
+  put(k, cr, "Kranzer", "kranzer-stand", 0, 316, 197, false);
+  // The guru films the fall; the hermit sips his tea.
+  put(k, cr, "DanKorvel", "movil", 5, 112, floorY + 2, false);
+  put(k, cr, "Tarvil", "tarvil_stand", 0, 436, floorY + 2, true);
+  // The hero on the floor in front, a bump rising on his head.
+  ellipse(cr, 190, H - 10, 70, 7, rig::kInk, 0.4);
+  blit(cr, k.hero->standing("SkinBrodek", "ground.down"), 190, H - 6);
+  // The phone's flash on him.
+  star(cr, 134, floorY - 92, 9, 2, 4, 0.4, kWhite);
 }
 
-// The ending: the hero crowned on the highest step, the seal in his hand, the crowd's flashes.
+// The ending: the hero on the highest step with the seal he awarded himself, the crowd's flashes, and round the
+// podium the firsts he unseated, battered, made to clap. The scene shows it from row 0 and rises by 140 rows.
 void winImg(const Kit& k, Raster& r) {
   auto* cr = r.cr();
-  const int W = r.width(), H = r.height();
+  const int W = r.width();
+  const double H = r.height(), floorY = 336;
   rect(cr, 0, 0, W, H, rig::hex("f8b040"));
   for (int i = 0; i < 20; ++i) {
     const double a = kPi / 10 * i;
     fillPoly(cr,
-             {192, 90, 192 + std::cos(a) * 500, 90 + std::sin(a) * 500, 192 + std::cos(a + 0.16) * 500,
-              90 + std::sin(a + 0.16) * 500},
+             {192, 180, 192 + std::cos(a) * 600, 180 + std::sin(a) * 600, 192 + std::cos(a + 0.16) * 600,
+              180 + std::sin(a + 0.16) * 600},
              rig::hex("ffd870"));
   }
-  disc(cr, 192, 90, 60, rig::hex("fff0b0"));
+  disc(cr, 192, 180, 74, rig::hex("ffe49a"));
+  disc(cr, 192, 180, 58, rig::hex("fff0b0"));
+  // The seal in the sky, handed to himself, with its sparkles.
+  seal(k, cr, 192, 70, 22);
+  for (int i = 0; i < 6; ++i) star(cr, 192 + std::cos(i * 1.05) * 40, 74 + std::sin(i * 1.05) * 30, 5, 1, 4, 0, kWhite);
+  // Streamers from the top corners.
+  for (int i = 0; i < 9; ++i) {
+    const double x = 10 + i * 44;
+    fillPoly(cr, {x, 0, x + 10, 0, x + 16, 20.0 + (i % 3) * 8, x + 6, 20.0 + (i % 3) * 8},
+             k.mat(i % 3 == 0   ? "red"
+                   : i % 3 == 1 ? "teal"
+                                : "violet")
+                 .base);
+  }
+  // The podium: the others' steps empty, his own gold.
+  auto step = [&](double x, double top, double w, const char* num, const Pal& p) {
+    fillCut(cr, x, top, w, floorY - top + 4, 3, rig::kInk);
+    bevel(cr, x + 1, top + 1, w - 2, floorY - top + 2, 3, p);
+    word(cr, k.heavy, num, x + w / 2, top + 22, num[0] == '1' ? 24 : 16, k.cream, p.shade, 1, 1.5);
+  };
+  step(86, 286, 66, "2", k.steel);
+  step(232, 298, 66, "3", k.ember);
+  step(150, 256, 84, "1", k.gold);
+  // The unseated: the general and the queen slumped on the lower steps, the rest battered along the front.
+  put(k, cr, "Kranzer", "kranzer-hit", 1, 119, 287, false);
+  put(k, cr, "Nefira", "nefira_hit_", 1, 266, 299, true);
+  put(k, cr, "Tarvil", "tarvil_hit", 1, 34, floorY + 6, false);
+  put(k, cr, "Orvano", "orvano-hit", 1, 350, floorY + 6, true);
+  blit(cr, k.hero->standing("SkinBrodek", "upper.peak"), 192, 258);
   // The crowd below: a row of heads and raised arms, with camera flashes.
   Dice d{23};
-  for (int i = 0; i < 30; ++i) {
-    const double x = i * 14 + d.in(-3, 3), y = 196 + d.in(-4, 4);
-    ellipse(cr, x, y + 22, 9, 16, rig::hex("4a2456"));
-    disc(cr, x, y, 6, rig::hex("5a2c60"));
-    if (i % 3 == 0) rect(cr, x + 4, y - 12, 3, 12, rig::hex("5a2c60"));
-    if (i % 5 == 2) star(cr, x, y - 10, 7, 1.5, 4, 0.4, kWhite);
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 30; ++i) {
+      const double x = i * 14 + d.in(-3, 3) + row * 7, y = H - 36 + row * 16 + d.in(-3, 3);
+      const Rgb body = rig::hex(row ? "3a1a46" : "4a2456"), head = rig::hex(row ? "4a2052" : "5a2c60");
+      ellipse(cr, x, y + 22, 9, 16, body);
+      disc(cr, x, y, 6, head);
+      if (i % 3 == row) rect(cr, x + 4, y - 12, 3, 12, head);
+      if (i % 5 == 2 + row) star(cr, x, y - 10, 7, 1.5, 4, 0.4, kWhite);
+    }
   }
-  // The podium and the hero on it.
-  fillCut(cr, 142, 150, 100, 60, 3, rig::kInk);
-  bevel(cr, 143, 151, 98, 58, 3, k.gold);
-  word(cr, k.heavy, "1", 192, 176, 24, k.cream, k.red.base, 2, 1.5);
-  blit(cr, k.hero->standing("SkinBrodek", "upper.peak"), 192, 152);
-  // The seal in the sky, handed to himself.
-  seal(k, cr, 300, 40, 16);
-  for (int i = 0; i < 4; ++i) star(cr, 300 + std::cos(i * 1.6) * 26, 40 + std::sin(i * 1.6) * 22, 5, 1, 4, 0, kWhite);
 }
 
 struct NewsText {
-  std::string masthead, date, headline1, headline2, caption, second, third;
+  std::string masthead, date, headline1, headline2, caption, second, third, fourth;
 };
 
 // The ending's front page: a masthead, the headline, a hole where the hero's own portrait shows through, and the
@@ -510,11 +615,22 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
   };
   column(200, 110, 172, 20);
   rect(cr, 10, 250, W - 20, 1, ink);
-  word(cr, k.heavy, t.second, W / 2.0, 262, 12, Pal{ink, ink, ink, ink}, grey, 0, 0.5);
+  word(cr, k.heavy, t.second, W / 2.0, 262, 14, Pal{ink, ink, ink, ink}, paper, 0, 0);
   rect(cr, 10, 272, W - 20, 1, ink);
   column(12, 280, 114, 17);
-  column(136, 280, 114, 17);
   column(260, 280, 112, 17);
+  // The middle column's photo: the former firsts, looking the worse for it.
+  rect(cr, 136, 280, 114, 80, ink);
+  rect(cr, 138, 282, 110, 76, rig::hex("b8ac98"));
+  cairo_save(cr);
+  cairo_rectangle(cr, 138, 282, 110, 76);
+  cairo_clip(cr);
+  const char* beaten[3] = {"Kranzer", "Nefira", "Orvano"};
+  for (int i = 0; i < 3; ++i)
+    put(k, cr, beaten[i], "cara_ko", 0, 157 + i * 36, 358, i == 2, 0.36, 0.25, rig::hex("6a5a48"));
+  cairo_restore(cr);
+  print(cr, k.pixel, t.fourth, 138, 372, 8, ink);
+  column(136, 380, 114, 1);
   // A small second photo: the seal, and a cut-out advert for a book of humility.
   fillCut(cr, 260, 390 - 4, 112, 70, 1, ink);
   rect(cr, 262, 388, 108, 66, rig::hex("c8bca8"));
@@ -573,16 +689,12 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
     fillCut(cr, W - 88, y0 + 40, 72, 72, 3, rig::kInk);
     rect(cr, W - 86, y0 + 42, 68, 68, m.shade);
     halftone(cr, W - 86, y0 + 42, 68, 68, m.base, 0.9, 3);
-    Raster em(68, 68, 0, 0);
-    noAntialias(em.cr());
-    cairo_save(em.cr());
-    cairo_translate(em.cr(), 34, 34);
-    cairo_scale(em.cr(), 1.6, 1.6);
-    emblem(k, em.cr(), e, 0, 0);
-    cairo_restore(em.cr());
-    ring(em);
-    cairo_set_source_surface(cr, em.surface(), W - 86, y0 + 42);
-    cairo_paint(cr);
+    // The holder's own face, about to lose the title.
+    cairo_save(cr);
+    cairo_rectangle(cr, W - 86, y0 + 42, 68, 68);
+    cairo_clip(cr);
+    put(k, cr, kHolders[std::size_t(e)], "cara_ok", 0, W - 52, y0 + 110, false, 0.56);
+    cairo_restore(cr);
     seal(k, cr, W - 24, y0 + 104, 9);
     for (int i = 0; i < 4; ++i) rect(cr, 14, y0 + (lineDrop ? 40 : 80) + i * 8, std::round(d.in(140, 220)), 2, rule);
   }
@@ -601,7 +713,7 @@ MailText mailText(const Kit& k, const char* lang) {
 NewsText newsText(const Kit& k, const char* lang) {
   const auto& j = k.words.at("news").at(lang);
   return {j.at("masthead"), j.at("date"),   j.at("headline").at(0), j.at("headline").at(1),
-          j.at("caption"),  j.at("second"), j.at("third")};
+          j.at("caption"),  j.at("second"), j.at("third"),          j.at("fourth")};
 }
 
 }  // namespace
@@ -627,8 +739,8 @@ const std::vector<Pic>& pictures() {
   static const std::vector<Pic> pics = {
       {"Intro0", 384, 294, intro0},
       {"Intro1", 384, 224, intro1},
-      {"LoseImg", 464, 224, loseImg},
-      {"WinImg", 384, 224, winImg},
+      {"LoseImg", 464, 290, loseImg},
+      {"WinImg", 384, 364, winImg},
       {"NewsImg", 384, 470, [](const Kit& k, Raster& r) { news(k, r, newsText(k, "es")); }},
       {"NewsImgENG", 384, 470, [](const Kit& k, Raster& r) { news(k, r, newsText(k, "en")); }},
       {"ZevorarMail", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), false, 0); }},
