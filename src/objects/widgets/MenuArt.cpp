@@ -39,7 +39,8 @@ engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, f
 
 engine::Container& addBackButton(engine::Container& parent, Services& s) {
   constexpr float pictureX = 357;
-  constexpr float areaX = 344, areaHeight = 30;  // clear of the controls that start 30 units down the right side
+  // 40 by 24: a thumb's size, and clear of the play menu's top right costume cell, which starts 25 units down.
+  constexpr float areaX = 344, areaHeight = 24;
   auto& button = parent.add<engine::Container>();
   button.setName("backButton");
   addHitArea(button, areaX, 0, 384 - areaX, areaHeight);

@@ -57,9 +57,9 @@ struct ScreenControls : ::testing::Test {
   }
 };
 
-// Inside the corner's touch area but outside the 27-unit picture, where a thumb aimed at the corner lands.
+// Inside the corner's touch area but left of the 27-unit picture, where a thumb aimed at the corner lands.
 constexpr float kThumbX = 348;
-constexpr float kThumbY = 28;
+constexpr float kThumbY = 22;
 
 TEST_F(ScreenControls, EveryBackButtonTakesAThumbBesideItsPicture) {
   for (const char* cell : {"barCell1", "barCell2", "barCell3", "barCell0"}) {
@@ -72,6 +72,9 @@ TEST_F(ScreenControls, EveryBackButtonTakesAThumbBesideItsPicture) {
   }
   // A pop-up's own back button: the how-to-unlock card of an achievement's costume.
   tap("barCell0");
+  tapAt(352, 26);  // the top right costume's corner, just under the back button's area
+  ASSERT_NE(sub<PlayMenu>(), nullptr);
+  EXPECT_EQ(sub<PlayMenu>()->selectedSkin, 4);
   tap("skinCell3");
   tap("botonLogro");
   auto* play = sub<PlayMenu>();
