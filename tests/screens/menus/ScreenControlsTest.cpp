@@ -121,6 +121,28 @@ TEST_F(ScreenControls, ALockedModesShadeTakesEveryTouchButTheSelectorBackAndMone
   EXPECT_EQ(app->config().currentSkin, 0);
 }
 
+TEST_F(ScreenControls, ASecondFingerCannotBuyACostumeNoLongerShownOrPayTwice) {
+  GameConfig& c = app->config();
+  c.dedezuded = 750;
+  tap("barCell0");
+  auto* play = sub<PlayMenu>();
+  tap("skinCell1");
+  // Finger 1 holds the price; finger 2 shows the worn costume instead; finger 1 lets go.
+  auto price = play->botonCompra->bounds(nullptr).center();
+  run("press 1 " + std::to_string(price.x) + " " + std::to_string(price.y));
+  tap("skinCell0");
+  run("release 1");
+  EXPECT_EQ(c.dedezuded, 750);
+  EXPECT_FALSE(c.isUnlocked("SkinQuenzo"));
+  // Finger 1 holds the price again; finger 2 buys; finger 1 lets go.
+  tap("skinCell1");
+  run("press 1 " + std::to_string(price.x) + " " + std::to_string(price.y));
+  tap("botonCompra");
+  run("release 1");
+  EXPECT_TRUE(c.isUnlocked("SkinQuenzo"));
+  EXPECT_EQ(c.dedezuded, 0) << "paid once";
+}
+
 TEST_F(ScreenControls, AnyTouchOnTheDifficultyChoiceClearsTheRunsPoints) {
   tap("barCell0");
   tap("empezarOn");
