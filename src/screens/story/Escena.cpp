@@ -119,6 +119,8 @@ void Escena::build() {
   }
   textoBoton = &addText(384, 100, 0, 10, t.TOCA_PARA_CONTINUAR, pressStart(6, kHintColour, engine::HAlign::Center));
   textoBoton->visible = false;
+  // The hint lies over the scenes' pictures, some of them as pale as its letters: a dark outline keeps it readable.
+  textoBoton->filter = std::make_shared<engine::GlowFilter>(0x1A1A1A, 6, 0.5f);
 
   const bool win = kind_ == SceneKind::Win;
   cuadradacoNegro = &add<engine::Quad>(400, 600, win ? 0xFFE8EE : 0x111111);
