@@ -231,9 +231,10 @@ void Dialogues::introStep() {
           static_cast<engine::DisplayObject*>(topBar), static_cast<engine::DisplayObject*>(textoVS),
           static_cast<engine::DisplayObject*>(textoDialogo), static_cast<engine::DisplayObject*>(textoBoton),
           static_cast<engine::DisplayObject*>(txtNombre1), static_cast<engine::DisplayObject*>(txtNombre2),
-          static_cast<engine::DisplayObject*>(bocadillo), static_cast<engine::DisplayObject*>(bottomBar)}) {
+          static_cast<engine::DisplayObject*>(bocadillo)}) {
       o->visible = false;
     }
+    // The bottom bar stays and drops away with the portraits, faster each frame.
     y += static_cast<float>(velocidadY);
     velocidadY *= 1.4;
   } else {

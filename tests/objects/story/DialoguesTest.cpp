@@ -72,7 +72,15 @@ TEST_F(DialoguesTest, OpeningTalkAlternatesSidesSkipsAnEmptyTurnAndStartsTheFigh
   d.tap();  // no line 5: the talk ends instead of showing an empty bubble
   EXPECT_TRUE(d.ended);
   EXPECT_TRUE(d.empezar);
-  steps(60);
+  // The panel slides out: the portraits part, the bubble and texts go, the bottom bar drops away with the overlay.
+  const float restY = d.y;
+  steps(8);
+  EXPECT_FALSE(d.bocadillo->visible);
+  EXPECT_FALSE(d.textoDialogo->visible);
+  EXPECT_TRUE(d.bottomBar->visible);
+  EXPECT_GT(d.y, restY + 10);
+  EXPECT_LT(d.imgBrodekOK->x, -100);
+  steps(52);
   EXPECT_FALSE(d.visible);
   EXPECT_TRUE(changes.empty());
 }
