@@ -86,7 +86,7 @@ void OptionsMenu::openCredits() {
       const CreditEntry& e = *linked[i];
       html = entry(es ? e.es : e.en, e.page);
     } else if (i == 3) {
-      for (const CreditEntry& e : kVoices) html += entry(es ? e.es : e.en, e.page) + "<br>";
+      for (const CreditEntry& e : kVoices) html += entry(es ? e.es : e.en, e.page) + "<br><br>";
     } else {
       for (auto v : kThanks) html += std::string(v) + "<br>";
     }

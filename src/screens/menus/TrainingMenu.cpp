@@ -61,7 +61,8 @@ void TrainingMenu::changeEnemy() {
   face->filter = tint;
   face->blendMode = engine::BlendMode::Screen;
   face->touchable = false;
-  face->setPosition(226, 40);
+  // The face's 128-unit canvas centred in the frame's well, so no opponent's hat or hair pokes over its rim.
+  face->setPosition(234, 81);
   addChildAt(face, 1);
   jeto = face.get();
 }
