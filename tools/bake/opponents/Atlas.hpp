@@ -1,4 +1,4 @@
-// Packing an opponent's frames into one atlas picture with its frame list.
+// An opponent's frames: pictures on their full canvases, packed by the baker's atlas packer.
 #pragma once
 
 #include "Paint.hpp"
@@ -27,8 +27,8 @@ struct Sprite {
 // Frame names number a sequence with two digits, so that its own pictures sort first and in order.
 std::string numbered(const std::string& prefix, int i);
 
-// Writes NAME.png and NAME.json into `dir`: frames trimmed to their opaque texels with a clear border of one
-// texel, equal pictures stored once, shelves no wider than 4096. Throws on a duplicate name or an oversized sheet.
+// Writes NAME.png and NAME.json into `dir` with the baker's packer (core/Atlas.hpp): each sprite trimmed to its
+// opaque texels on its canvas.
 void writeAtlas(const std::filesystem::path& dir, const std::string& name, const std::vector<Sprite>& sprites);
 
 }  // namespace bake::opponents
