@@ -6,7 +6,8 @@
 
 namespace bake::fonts {
 
-// Writes assets/fonts/brodekfont.{png,json} and smallfont.{png,json} from the typefaces in assets/fonts.
+// Writes assets/fonts/brodekfont.{png,json} from a typeface in assets/fonts and smallfont.{png,json} from the
+// hand-set letters of art/fonts/smallfont.txt.
 void bakeFonts(const std::filesystem::path& root);
 // Writes assets/pictures/NAME.png, NAME PixelTrama or PixelTrama2.
 void bakeScanLines(const std::filesystem::path& root, const std::string& name);
