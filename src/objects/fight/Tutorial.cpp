@@ -105,8 +105,8 @@ void Tutorial::setTutorial(const std::string& tipo) {
   } else if (tipo == "super") {
     only(hintSuper);
     hintTransform->setCurrentFrame(1);
-    // Inside the two banners of the hint, clear of their ends.
-    place(caption1, tx.HAS_CONSEGUIDO_SUPER, 237, 286, 34);
+    // Inside the two banners of the hint, clear of their ends; the upper one keeps right of the combo counter.
+    place(caption1, tx.HAS_CONSEGUIDO_SUPER, 268, 214, 34);
     place(caption2, tx.MANTEN_PUÑETAZO, 244, 272, 208);
     place(caption3, "", 345, 300, 208);
   } else if (tipo == "transform1") {

@@ -950,9 +950,10 @@ std::vector<Frame> hints(const Kit& k) {
   {
     Raster r(384, 224, 0, 0);
     auto* cr = r.cr();
-    // The news banner, pointing at the hero's meter under the life bar.
-    band(cr, 240, 31, 308, gold);
-    arrow(cr, 126, 26, -2.6, 16, ember);
+    // The news banner, pointing up at the hero's meter under the life bar. It starts right of the meter's middle,
+    // clear of the combo counter that stands at the left edge under the bars.
+    band(cr, 268, 31, 230, gold);
+    arrow(cr, 150, 27, -2.4, 14, ember);
     // Hold the punch button.
     band(cr, 250, 205, 300, gold);
     charge(cr, 345, 190, ember);
