@@ -1,6 +1,7 @@
 #include "Queen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace bake::opponents {
@@ -13,9 +14,13 @@ void queenHand(Figure& f, Pt at, double angle, const std::string& kind, bool fla
     // The hand mirror: a gold-rimmed oval on a handle, its glass toward her.
     for (const char* part : {"mirror.handle", "mirror.rim", "mirror.glass"}) f.add(part, wrist);
     if (flash) {
+      // The selfie's flash: the glass blazes, and the light washes over the whole stage.
       const Pt c = wrist({14, 0});
-      f.flat(star(c.x, c.y, 14, 3, 8), "flash");
-      f.flat(star(c.x, c.y, 7, 2, 4), "sparkle");
+      f.glow(c.x, c.y, 90, "flash", 0.55);
+      f.flat(star(c.x, c.y, 30, 5, 12), "flash");
+      f.flat(star(c.x, c.y, 14, 3, 8), "sparkle");
+      for (auto [dx, dy, r] : {std::array<double, 3>{-26, -30, 5}, {30, -22, 4}, {22, 30, 3.5}, {-30, 20, 3}})
+        f.flat(star(c.x + dx, c.y + dy, r, r * 0.3, 4), "sparkle");
     }
   }
   f.add(kind == "open" ? "hand.open" : "hand.fist", wrist);
