@@ -119,7 +119,7 @@ TEST(BitmapFonts, LongestLabelsFitTheirFields) {
       {"smallfont", "joystick caption", &TextStrings::MOVIMIENTO, 92},
       {"smallfont", "kick caption", &TextStrings::PATADA, 56},
       {"smallfont", "punch caption", &TextStrings::PUNETAZO, 66},
-      {"smallfont", "super banner", &TextStrings::HAS_CONSEGUIDO_SUPER, 286},
+      {"smallfont", "super banner", &TextStrings::HAS_CONSEGUIDO_SUPER, 214},
       {"smallfont", "hold punch banner", &TextStrings::MANTEN_PUÑETAZO, 272},
       {"smallfont", "hold kick banner", &TextStrings::MANTEN_PATADA, 284},
       {"smallfont", "transformation learned", &TextStrings::SUPERTRANSFORMACION_APRENDIDA, 300},
