@@ -131,6 +131,11 @@ void drawNefira(Canvas& c, const Palette& k, Dice& d) {
   c.fill(Path::ellipse(30, 6, 14, 14), k["sun"]);
   for (auto [x, y, w] : Rows<3>{{150, 30, 80}, {330, 18, 110}, {450, 56, 70}, {-70, 60, 80}, {240, 70, 60}})
     cloud(c, d, x, y, w, k["cloud"], k["cloudLit"], y + 30);
+  // Ibises crossing the sky.
+  for (auto [x, y, s] : Rows<3>{{96, 40, 1}, {110, 48, 0.8}, {86, 52, 0.9}, {262, 34, 1}, {276, 28, 0.8}}) {
+    c.fill(Path::band({{x - 6 * s, y - 3 * s}, {x - 2 * s, y - 1 * s}, {x, y}}, 0.9, 0.6), k["stoneDeep"], 0.75);
+    c.fill(Path::band({{x, y}, {x + 2 * s, y - 1 * s}, {x + 6 * s, y - 3 * s}}, 0.6, 0.9), k["stoneDeep"], 0.75);
+  }
   ridge(c, d, 118, 14, k["duneFar"], k["duneFarLit"], 140, 0.5);
   haze(c, 96, 126, k["horizonHaze"], 0.6);
   ridge(c, d, 126, 8, k["dune"], k["duneLit"], 140, 0.5);
@@ -149,6 +154,7 @@ void drawNefira(Canvas& c, const Palette& k, Dice& d) {
   }
   c.glow(30, 150, 90, k["sunGlow"], 0.5, 0.25);
   boat(c, k, 400, 150);
+  boat(c, k, -40, 146);
   // Reeds on the near bank.
   for (double x = -110; x < 494; x += d.u(2, 5)) {
     if (x > 90 && x < 290 && d.chance(0.7)) continue;
@@ -164,6 +170,18 @@ void drawNefira(Canvas& c, const Palette& k, Dice& d) {
   for (double x = -108; x < 494; x += 12) c.fill(Path::rect(x, 167, 6, 1.5), k["goldLit"], 0.7);
   c.vgrad(Path::rect(-110, 170, 604, 94), 170, 262,
           {{0, k["floorLit"], 0.45}, {0.4, k["floorLit"], 0.05}, {1, k["floorDark"], 0.45}});
+  // Her admirers along the quay, kept clear of the palace's reflection, several holding up mirrors of their own.
+  const std::vector<Rgb> robes = {k["sail"], k["bannerA"], k["bannerB"], k["sailShade"], k["gold"], k["hullLit"]};
+  const std::vector<Rgb> skins = {k["trunkLit"], k["stoneShade"], k["hullLit"], k["trunk"]};
+  for (auto [x0, x1] : Rows<2>{{-106, 84}, {298, 494}}) {
+    crowdRow(c, d, x0, x1, 176, 0.62, 9, robes, skins, k["horizonHaze"], 0.28);
+    for (double x = x0 + d.u(4, 18); x < x1; x += d.u(26, 44)) {
+      c.fill(Path::rect(x - 0.6, 150, 1.2, 8), k["goldShade"]);
+      c.fill(Path::ellipse(x, 148, 3.6, 3.8), k["gold"]);
+      c.fill(Path::ellipse(x, 148, 2.4, 2.6), k["glass"]);
+      c.fill(Path::rect(x - 1.4, 146.4, 1, 1), k["glassLit"]);
+    }
+  }
   for (auto [x, h, lean] : Rows<3>{{-70, 120, 0.3}, {-34, 96, -0.15}, {430, 110, -0.3}, {470, 124, 0.2}}) {
     c.fill(Path::ellipse(x + 6, 200, 22, 3), k["shadow"], 0.4);
     palm(c, k, d, x, 200, h, lean);
@@ -176,6 +194,10 @@ void drawNefira(Canvas& c, const Palette& k, Dice& d) {
     for (int i = 0; i < 3; ++i)
       c.fill(Path::ellipse(x - 4 + i * 4, 168 - (i % 2) * 2, 3.5, 3), i == 1 ? k["bannerA"] : k["palmLit"]);
   }
+  // Pennants in her colours strung from palm to palm over the quay.
+  const std::vector<Rgb> flags = {k["bannerA"], k["gold"], k["bannerB"], k["sail"]};
+  bunting(c, d, {-108, -4}, {-20, 40}, {80, -18}, flags, k["goldShade"], 18);
+  bunting(c, d, {304, -18}, {404, 40}, {492, -4}, flags, k["goldShade"], 18);
 }
 
 }  // namespace bake::stages
