@@ -277,5 +277,34 @@ TEST(StoryJourney, LoseRetryLoseAgainAndTheGameOverCardShowsWhatWasPaid) {
       << pokes << " pokes";
 }
 
+TEST(StoryJourney, ARetriedStageFightsOnThroughTheHerosSupers) {
+  // The retried fight has no talk of its own; the lost match's talk, gone with its screen, must not hold the
+  // opponent still once the hero's first super has frozen him.
+  Journey j("retry-super", "en", 5);
+  j.config().showTutorial = false;
+  j.startStory("difficulty2");
+  j.throughTheIntro();
+  ASSERT_TRUE(j.until([&] { return j.game().escena && j.game().escena->kind() == SceneKind::Lose; }, 900,
+                      [&] {
+                        j.tapTalkWhenReady();
+                        if (j.fighting() && j.driver->frame() % 240 == 0) {
+                          j.hold(fightkeys::Right, 20);
+                          j.hold(fightkeys::A, 3);
+                        }
+                      }))
+      << "a player who only pokes now and then loses";
+  j.tapMiddle();
+  j.tapMiddle();
+  j.run("tap reintentar");
+  bool supered = false;
+  ASSERT_TRUE(j.until([&] { return supered && j.config().roundWins + j.config().roundLoses > 0; }, 300,
+                      [&] {
+                        if (!j.fighting()) return;
+                        supered = supered || j.game().InGameScreen->hero().superPoints >= 50;
+                        j.mash();
+                      }))
+      << j.driver->run("state");
+}
+
 }  // namespace
 }  // namespace brodek

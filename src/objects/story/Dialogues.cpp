@@ -45,7 +45,14 @@ Dialogues::Dialogues(Services& services, FightState& fight) : s_(services), figh
   addEventListener(
       engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
   addEventListener(
-      engine::events::RemovedFromStage, [this](engine::Event&) { stopped_ = true; }, life());
+      engine::events::RemovedFromStage,
+      [this](engine::Event&) {
+        // A talk that left with its fight shows nothing: the fight state keeps the last overlay, and the next
+        // fight (a retry has no talk of its own) must not take it for a talk still on screen.
+        stopped_ = true;
+        visible = false;
+      },
+      life());
 }
 
 DialogueRecord& Dialogues::record() const { return s_.config.textos().textos(enemigoActual); }
