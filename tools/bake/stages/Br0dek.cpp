@@ -109,6 +109,66 @@ void stripLight(Canvas& c, const Palette& k, double x, double y) {
   c.fill(Path::rect(x - 20, y - 0.5, 40, 2.5), k["lightTube"]);
 }
 
+// A blueprint pinned to the wall: the original's head in plan, measured up for copying; the second sheet is the copy,
+// with its aerial, and a red tick stamped on both approving the likeness.
+void blueprint(Canvas& c, const Palette& k, double x, double y, bool copy) {
+  const double w = 52, h = 64, cx = x + w / 2, cy = y + 30;
+  c.fill(Path::rect(x - 1, y - 1, w + 2, h + 2), k["panelShade"]);
+  c.fill(Path::rect(x, y, w, h), k["blueprint"]);
+  for (double t = x + 4; t < x + w; t += 6) c.fill(Path::rect(t, y, 0.6, h), k["blueprintLine"], 0.35);
+  for (double t = y + 4; t < y + h; t += 6) c.fill(Path::rect(x, t, w, 0.6), k["blueprintLine"], 0.35);
+  const Rgb ink = k["blueprintInk"];
+  // Skull and quiff, beard below, drawn as thin outlines.
+  c.fill(Path::ellipse(cx, cy - 4, 11, 12), ink);
+  c.fill(Path::ellipse(cx, cy - 4, 10, 11), k["blueprint"]);
+  Path beard;
+  beard.move(cx - 10, cy).quad(cx - 10, cy + 18, cx, cy + 22).quad(cx + 10, cy + 18, cx + 10, cy).close();
+  c.fill(beard, ink);
+  beard = Path();
+  beard.move(cx - 9, cy + 1).quad(cx - 9, cy + 17, cx, cy + 21).quad(cx + 9, cy + 17, cx + 9, cy + 1).close();
+  c.fill(beard, k["blueprint"]);
+  c.fill(Path::band({{cx - 9, cy - 13}, {cx - 2, cy - 20}, {cx + 10, cy - 17}}, 2.4, 1), ink);
+  c.fill(Path::rect(cx - 6, cy - 6, 3, 1), ink);
+  c.fill(Path::rect(cx + 3, cy - 6, 3, 1), ink);
+  c.fill(Path::rect(cx - 4, cy + 5, 8, 1), ink);
+  if (copy) {
+    c.fill(Path::rect(cx - 0.5, cy - 30, 1, 12), ink);
+    c.fill(Path::ellipse(cx, cy - 30, 2, 2), ink);
+    c.fill(Path::rect(cx - 8, cy - 7, 5, 3), ink);
+    c.fill(Path::rect(cx + 3, cy - 7, 5, 3), ink);
+  }
+  // Measuring lines with their ticks.
+  c.fill(Path::rect(x + 4, cy - 16, 1, 38), ink, 0.8);
+  c.fill(Path::rect(x + 2, cy - 16, 5, 1), ink, 0.8);
+  c.fill(Path::rect(x + 2, cy + 21, 5, 1), ink, 0.8);
+  c.fill(Path::rect(cx - 11, y + h - 6, 22, 1), ink, 0.8);
+  for (double t = y + h - 12; t < y + h - 2; t += 3) c.fill(Path::rect(x + w - 14, t, 10, 1), ink, 0.6);
+  // The stamp.
+  c.fill(Path::ellipse(x + w - 10, y + 12, 7, 7), k["alarm"], 0.8);
+  c.fill(Path::ellipse(x + w - 10, y + 12, 5.5, 5.5), k["blueprint"], 0.8);
+  c.fill(Path::band({{x + w - 13, y + 12}, {x + w - 10.5, y + 15}, {x + w - 6.5, y + 8.5}}, 1, 1), k["alarm"], 0.8);
+  // Pins.
+  c.fill(Path::ellipse(x + 3, y + 2, 1.5, 1.5), k["button"]);
+  c.fill(Path::ellipse(x + w - 3, y + 2, 1.5, 1.5), k["buttonB"]);
+}
+
+// A robot arm hanging from the ceiling rail, its gripper holding a copy of the seal up for inspection.
+void gantryArm(Canvas& c, const Palette& k, double x, double y, double reach) {
+  c.fill(Path::rect(x - 6, y - 3, 12, 6), k["chromeShade"]);
+  const Pt elbow{x + reach * 0.4, y + 26}, hand{x + reach, y + 40};
+  c.fill(Path::band({{x, y}, elbow}, 2.6, 2.2), k["chromeDeep"], 1, {0, 1});
+  c.fill(Path::band({{x, y}, elbow}, 2.2, 1.8), k["chrome"]);
+  c.fill(Path::band({elbow, hand}, 2, 1.6), k["chromeShade"]);
+  c.fill(Path::ellipse(elbow.x, elbow.y, 3, 3), k["chromeDeep"]);
+  c.fill(Path::ellipse(elbow.x - 0.8, elbow.y - 0.8, 1.4, 1.4), k["chromeLit"]);
+  c.fill(Path::rect(hand.x - 4, hand.y, 2, 5), k["chromeDeep"]);
+  c.fill(Path::rect(hand.x + 2, hand.y, 2, 5), k["chromeDeep"]);
+  c.fill(Path::star(hand.x, hand.y + 9, 5.5, 4.3, 12), k["buttonB"]);
+  c.fill(Path::ellipse(hand.x, hand.y + 9, 3, 3), k["stripeA"]);
+  c.fill(Path::rect(hand.x - 2.5, hand.y + 13, 2, 5), k["button"]);
+  c.fill(Path::rect(hand.x + 0.5, hand.y + 13, 2, 5), k["alarm"]);
+}
+
 }  // namespace
 
 void drawBr0dek(Canvas& c, const Palette& k, Dice& d) {
@@ -121,6 +181,10 @@ void drawBr0dek(Canvas& c, const Palette& k, Dice& d) {
   for (double x : {-20.0, 110.0, 260.0, 400.0}) stripLight(c, k, x, 40);
   pipe(c, k, {{-90, 30}, {-90, 170}}, 2.5);
   pipe(c, k, {{470, 30}, {470, 170}}, 2.5);
+  blueprint(c, k, 42, 50, false);
+  blueprint(c, k, 278, 50, true);
+  gantryArm(c, k, -4, 26, 18);
+  gantryArm(c, k, 406, 26, -16);
   tank(c, k, d, -50, 170, 84);
   tank(c, k, d, 14, 170, 70);
   tank(c, k, d, 370, 170, 70);
