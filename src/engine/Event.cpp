@@ -36,6 +36,10 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
   // A weak pointer that never pointed anywhere has no owner; one that did and expired has lost it.
   e->hasOwner = owner.owner_before(std::weak_ptr<const void>{}) || std::weak_ptr<const void>{}.owner_before(owner);
   e->owner = std::move(owner);
+  // Listeners whose owners are gone are otherwise dropped only when an event of their type comes, and on a phone
+  // no key event ever reaches the stage: every fight's key listeners would stay, each pinning its dead owner's
+  // memory. (A dispatch in progress holds its own copies, so dropping them here is safe.)
+  std::erase_if(entries_, [](auto& entry) { return entry->hasOwner && entry->owner.expired(); });
   entries_.push_back(std::move(e));
   return entries_.back()->id;
 }

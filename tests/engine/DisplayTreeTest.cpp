@@ -105,6 +105,24 @@ TEST_F(Tree, ListenersEndWithTheirOwner) {
   EXPECT_FALSE(stage->hasEventListener(events::KeyDown));
 }
 
+// Screen after screen adds key listeners to the stage for its own life; where no key is ever pressed (a phone), the
+// ones of the screens gone must still go, and what they hold with them.
+TEST_F(Tree, ListenersOfOwnersGoneAreDroppedWithoutAnEventOfTheirType) {
+  std::weak_ptr<int> held;
+  {
+    auto owner = std::make_shared<Quad>(1, 1);
+    auto capture = std::make_shared<int>(0);
+    held = capture;
+    stage->addEventListener(
+        events::KeyDown, [capture](Event&) { ++*capture; }, owner->life());
+  }
+  EXPECT_FALSE(held.expired()) << "nothing has looked at the listeners yet";
+  auto next = std::make_shared<Quad>(1, 1);
+  stage->addEventListener(
+      events::KeyUp, [](Event&) {}, next->life());
+  EXPECT_TRUE(held.expired()) << "the next listener added drops the one whose owner is gone";
+}
+
 // The dispatcher keeps each object alive while its own handlers run; the sanitizer build proves it.
 TEST_F(Tree, ObjectsMayRemoveThemselvesFromTheirOwnHandlers) {
   auto& parent = stage->add<Container>();
