@@ -292,33 +292,29 @@ constexpr std::array<std::string_view, kStageCount> kOpponentNames{
     "VELMAR", "DROGMAR", "NEFIRA", "MESSIAH", "GURU", "BR0D3K", "BR0D3K", "KEDORB",
 };
 
+constexpr std::array<std::string_view, 13> kTips{
+    "Alternate slaps and kicks in the air to stretch your air combos.",
+    "On the ground the kick hits twice, and a crouching opponent cannot block the second hit.",
+    "Chain two super attacks in a row and you get a very long combo.",
+    "Block low attacks crouching, and attacks from above standing.",
+    "Most opponents' projectiles, and two attacks of one opponent, cannot be blocked: only dodged.",
+    "Nobody can block in the air, you or your opponent, so make every jump count.",
+    "Super attacks work in the air as well, so jump without fear and humble them from above.",
+    "Right after a block you can strike back at once. Blocking is attacking too, only patiently.",
+    "Hold back while throwing the humility uppercut to make it more vertical; otherwise it travels further forward.",
+    "As Brode∞ you can detonate your superhumility bar again and again.",
+    "If Brode∞ holds more than one red super bar, he detonates on his own when hit, without falling.",
+    "Brode∞'s bar wears down with time and with hits taken; when it runs out, he turns back into Brodek.",
+    "You can steer the movement of Brode∞'s detonation with the joystick.",
+};
+
+constexpr std::array<std::string_view, tables::kGameModeCount> kGameModes{"STORY MODE", "TRAINING", "MASTERY MODE"};
+
 }  // namespace
 
 LangTable makeLangEN() {
-  LangTable table;
-  fillTexts(table);
-  fillIntro(table.textosIntro);
-  tables::fillUnlockables(table.desbloqueablesList, kUnlockables);
-  tables::fillMasteries(table.maestriasList, kMasteries, kMasteryGroups, "adrenaline");
-  tables::fillSkins(table.skins, kSkins);
-  tables::fillDialogueNames(table.dialogues, kOpponentNames);
-  table.CONSEJOS = {
-      "Alternate slaps and kicks in the air to stretch your air combos.",
-      "On the ground the kick hits twice, and a crouching opponent cannot block the second hit.",
-      "Chain two super attacks in a row and you get a very long combo.",
-      "Block low attacks crouching, and attacks from above standing.",
-      "Most opponents' projectiles, and two attacks of one opponent, cannot be blocked: only dodged.",
-      "Nobody can block in the air, you or your opponent, so make every jump count.",
-      "Super attacks work in the air as well, so jump without fear and humble them from above.",
-      "Right after a block you can strike back at once. Blocking is attacking too, only patiently.",
-      "Hold back while throwing the humility uppercut to make it more vertical; otherwise it travels further forward.",
-      "As Brode∞ you can detonate your superhumility bar again and again.",
-      "If Brode∞ holds more than one red super bar, he detonates on his own when hit, without falling.",
-      "Brode∞'s bar wears down with time and with hits taken; when it runs out, he turns back into Brodek.",
-      "You can steer the movement of Brode∞'s detonation with the joystick.",
-  };
-  table.gameModes = {"STORY MODE", "TRAINING", "MASTERY MODE"};
-  return table;
+  return tables::makeTable({fillTexts, fillIntro, kUnlockables, kMasteries, kMasteryGroups, "adrenaline", kSkins,
+                            kOpponentNames, kTips, kGameModes});
 }
 
 }  // namespace brodek

@@ -307,33 +307,30 @@ constexpr std::array<std::string_view, kStageCount> kOpponentNames{
     "VELMAR", "DROGMAR", "NEFIRA", "MESÍAS", "GURÚ", "BR0D3K", "BR0D3K", "KEDORB",
 };
 
+constexpr std::array<std::string_view, 13> kTips{
+    "Alterna bofetadas y patadas en el aire para alargar tus combos aéreos.",
+    "En el suelo la patada golpea dos veces, y el rival no puede bloquear agachado el segundo golpe.",
+    "Encadena dos superataques seguidos y te saldrá un combo larguísimo.",
+    "Los ataques bajos se bloquean agachado; los que vienen de arriba, de pie.",
+    "Casi todos los proyectiles rivales, y dos ataques de un mismo rival, no se pueden bloquear: solo esquivar.",
+    "En el aire nadie puede bloquear, ni tú ni tu rival: aprovecha cada salto.",
+    "Los superataques también funcionan en el aire, así que salta sin miedo y humilla desde arriba.",
+    "Justo después de bloquear puedes contraatacar al instante. Bloquear también es atacar, con paciencia.",
+    "Si mantienes atrás al lanzar el gancho de la humildad, subirá más vertical; si no, avanzará más hacia delante.",
+    "Transformado en Brode∞ puedes detonar tu barra de superhumildad una y otra vez.",
+    "Si Brode∞ tiene más de una barra roja de super, detona él solo al recibir un golpe, sin caer al suelo.",
+    "La barra de Brode∞ se gasta con el tiempo y con los golpes recibidos; cuando se agota, vuelve a ser Brodek.",
+    "El movimiento de la detonación de Brode∞ se puede dirigir con el joystick.",
+};
+
+constexpr std::array<std::string_view, tables::kGameModeCount> kGameModes{"MODO HISTORIA", "ENTRENAMIENTO",
+                                                                          "MODO MAESTRÍA"};
+
 }  // namespace
 
 LangTable makeLangES() {
-  LangTable table;
-  fillTexts(table);
-  fillIntro(table.textosIntro);
-  tables::fillUnlockables(table.desbloqueablesList, kUnlockables);
-  tables::fillMasteries(table.maestriasList, kMasteries, kMasteryGroups, "adrenalina");
-  tables::fillSkins(table.skins, kSkins);
-  tables::fillDialogueNames(table.dialogues, kOpponentNames);
-  table.CONSEJOS = {
-      "Alterna bofetadas y patadas en el aire para alargar tus combos aéreos.",
-      "En el suelo la patada golpea dos veces, y el rival no puede bloquear agachado el segundo golpe.",
-      "Encadena dos superataques seguidos y te saldrá un combo larguísimo.",
-      "Los ataques bajos se bloquean agachado; los que vienen de arriba, de pie.",
-      "Casi todos los proyectiles rivales, y dos ataques de un mismo rival, no se pueden bloquear: solo esquivar.",
-      "En el aire nadie puede bloquear, ni tú ni tu rival: aprovecha cada salto.",
-      "Los superataques también funcionan en el aire, así que salta sin miedo y humilla desde arriba.",
-      "Justo después de bloquear puedes contraatacar al instante. Bloquear también es atacar, con paciencia.",
-      "Si mantienes atrás al lanzar el gancho de la humildad, subirá más vertical; si no, avanzará más hacia delante.",
-      "Transformado en Brode∞ puedes detonar tu barra de superhumildad una y otra vez.",
-      "Si Brode∞ tiene más de una barra roja de super, detona él solo al recibir un golpe, sin caer al suelo.",
-      "La barra de Brode∞ se gasta con el tiempo y con los golpes recibidos; cuando se agota, vuelve a ser Brodek.",
-      "El movimiento de la detonación de Brode∞ se puede dirigir con el joystick.",
-  };
-  table.gameModes = {"MODO HISTORIA", "ENTRENAMIENTO", "MODO MAESTRÍA"};
-  return table;
+  return tables::makeTable({fillTexts, fillIntro, kUnlockables, kMasteries, kMasteryGroups, "adrenalina", kSkins,
+                            kOpponentNames, kTips, kGameModes});
 }
 
 }  // namespace brodek

@@ -89,6 +89,8 @@ const std::array<std::string_view, kUnlockableCount> kUnlockableKeys{
     "UltraCombo",
 };
 
+namespace {
+
 void fillUnlockables(UnlockablesTable& table, const std::array<UnlockableWords, kUnlockableCount>& words) {
   for (std::size_t i = 0; i < kUnlockableKeys.size(); ++i) {
     UnlockableRow row;
@@ -133,6 +135,21 @@ void fillDialogueNames(std::array<DialogueRecord, kStageCount>& records,
     DialogueRecord& record = records[i];
     record.nombre = record.nombreHUD = record.nombreCens = record.nombreHUDCens = std::string(names[i]);
   }
+}
+
+}  // namespace
+
+LangTable makeTable(const LanguageWords& words) {
+  LangTable table;
+  words.texts(table);
+  words.intro(table.textosIntro);
+  fillUnlockables(table.desbloqueablesList, words.unlockables);
+  fillMasteries(table.maestriasList, words.masteries, words.masteryGroups, words.masteryNote);
+  fillSkins(table.skins, words.skins);
+  fillDialogueNames(table.dialogues, words.opponentNames);
+  table.CONSEJOS.assign(words.tips.begin(), words.tips.end());
+  table.gameModes.assign(words.gameModes.begin(), words.gameModes.end());
+  return table;
 }
 
 }  // namespace brodek::tables

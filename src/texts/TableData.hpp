@@ -4,6 +4,7 @@
 // only its words, so the two can never disagree on a figure.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "texts/LangTable.hpp"
@@ -26,13 +27,22 @@ struct SkinWords {
 // The keys in the order of the achievements list within each category.
 extern const std::array<std::string_view, kUnlockableCount> kUnlockableKeys;
 
-void fillUnlockables(UnlockablesTable& table, const std::array<UnlockableWords, kUnlockableCount>& words);
-// `groupTags` are the words of the eight exclusion groups; `extra` is row 28's unread note.
-void fillMasteries(MasteryTable& table, const std::array<MasteryWords, kMasteryCount>& words,
-                   const std::array<std::string_view, kMasteryGroupCount>& groupTags, std::string_view extra);
-void fillSkins(std::array<SkinRecord, kSkinCount>& skins, const std::array<SkinWords, kSkinCount>& words);
-// Every opponent's four shown names are the same word.
-void fillDialogueNames(std::array<DialogueRecord, kStageCount>& records,
-                       const std::array<std::string_view, kStageCount>& names);
+inline constexpr int kGameModeCount = 3;
+
+// Everything one language says; the table is made from it the same way for every language.
+struct LanguageWords {
+  void (*texts)(TextStrings&);
+  void (*intro)(IntroRecord&);
+  const std::array<UnlockableWords, kUnlockableCount>& unlockables;
+  const std::array<MasteryWords, kMasteryCount>& masteries;
+  const std::array<std::string_view, kMasteryGroupCount>& masteryGroups;  // the eight exclusion groups' words
+  std::string_view masteryNote;                                           // row 28's unread note
+  const std::array<SkinWords, kSkinCount>& skins;
+  const std::array<std::string_view, kStageCount>& opponentNames;  // each opponent's four shown names
+  std::span<const std::string_view> tips;
+  const std::array<std::string_view, kGameModeCount>& gameModes;
+};
+
+LangTable makeTable(const LanguageWords& words);
 
 }  // namespace brodek::tables
