@@ -194,6 +194,17 @@ void drawOrvano(Canvas& c, const Palette& k, Dice& d) {
   c.glow(186, 182, 170, k["sandLit"], 0.75, 0.25);
   c.vgrad(Path::rect(-110, 178, 604, 86), 178, 262,
           {{0, k["sandDark"], 0}, {0.5, k["sandDark"], 0.1}, {1, k["sandDark"], 0.6}});
+  // The far curb of the show ring, painted red and cream, curving away behind the fighters.
+  for (int i = 0; i < 72; ++i) {
+    const double a0 = 3.14159 * (1 + i / 72.0), a1 = 3.14159 * (1 + (i + 1) / 72.0);
+    const Pt p0{192 + std::cos(a0) * 330, 252 + std::sin(a0) * 64},
+        p1{192 + std::cos(a1) * 330, 252 + std::sin(a1) * 64};
+    if (p0.y > 262 && p1.y > 262) continue;
+    const Rgb face = i % 2 ? k["tentCream"] : k["tentRed"], top = i % 2 ? k["tentCreamLit"] : k["tentRedLit"];
+    c.fill(Path::band({p0, p1}, 1.8, 1.8), k["sandDark"], 0.5, {0, 3});
+    c.fill(Path::band({p0, p1}, 1.8, 1.8), face, 1, {0, 1.5});
+    c.fill(Path::band({p0, p1}, 1.2, 1.2), top);
+  }
   const std::vector<Rgb> bits = {k["confetti1"], k["confetti2"], k["confetti3"]};
   for (int i = 0; i < 70; ++i) {
     const double x = d.u(-108, 492), y = d.u(182, 258);
