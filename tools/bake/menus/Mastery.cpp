@@ -267,7 +267,8 @@ Pal tierMetal(const Kit& k, int tier) {
   }
 }
 
-const int kTier[31] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6};
+// The metal of each id's tier: six masteries a level, 1 to 30, and the transcendence, 31.
+const int kTier[32] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 6};
 
 void symbol(Sym& g, int id) {
   const double c = 20;
@@ -395,6 +396,10 @@ void symbol(Sym& g, int id) {
       g.crown(c, 11, 0.8);
       g.hand(c, 26, 1, 0);
       break;
+    case 30:  // the alternate form: back to normal with a Double O
+      g.swirl(17, 24, 0.8);
+      g.tag("OO", 26, 12, g.k.cream);
+      break;
     default:  // transcendence
       g.infinity(c, 20, 1);
       g.sparkle(30, 8);
@@ -405,7 +410,7 @@ void symbol(Sym& g, int id) {
 
 std::vector<Frame> icons(const Kit& k) {
   std::vector<Frame> out;
-  for (int id = 0; id <= 30; ++id) {
+  for (int id = 0; id <= 31; ++id) {
     char name[40];
     std::snprintf(name, sizeof name, "maestria_%03d", id);
     out.push_back(canvas(
@@ -417,7 +422,7 @@ std::vector<Frame> icons(const Kit& k) {
           hexFill(cr, 19.5, 19.5, 18, metal.base);
           hexFill(cr, 19, 19, 16, metal.light, 0.6);
           hexFill(cr, 20, 20, 15, rig::kInk);
-          const Pal face = id == 30 ? k.violet : k.mat("navy");
+          const Pal face = id == 31 ? k.violet : k.mat("navy");
           hexFill(cr, 20, 20, 14, face.shade);
           hexFill(cr, 19.5, 19, 13, face.base);
           if (id == 0) {
@@ -553,21 +558,23 @@ std::vector<Frame> backdrops(const Kit& k) {
     char name[40];
     std::snprintf(name, sizeof name, "transcender_%02d", f);
     out.push_back(canvas(
-        name, 176, 60,
+        name, 176, 76,
         [&](Raster& r, cairo_t* cr) {
-          // The gate beyond the fifth tier: a halo of white gold round the infinity, its rays turning.
+          // The gate beyond the fifth tier: rays of white gold turning round the transcendence's own hexagon,
+          // which the board lays over (cx, cy), and a wide gold ring behind it; the top rows stay clear for the
+          // row's caption.
+          const double cx = 81, cy = 43;
           for (int i = 0; i < 12; ++i) {
             const double a = kPi / 6 * i + f * kPi / 24;
             fillPoly(cr,
-                     {88, 30, 88 + std::cos(a) * 90, 30 + std::sin(a) * 30, 88 + std::cos(a + 0.12) * 90,
-                      30 + std::sin(a + 0.12) * 30},
+                     {cx, cy, cx + std::cos(a) * 90, cy + std::sin(a) * 30, cx + std::cos(a + 0.12) * 90,
+                      cy + std::sin(a + 0.12) * 30},
                      k.gold.light, 0.35);
           }
-          hexFill(cr, 88, 30, 26, rig::kInk);
-          hexFill(cr, 88, 30, 25, k.gold.base);
-          hexFill(cr, 88, 30, 21, k.violet.shade);
-          Sym g{k, cr};
-          g.infinity(88, 30, 1.3);
+          hexFill(cr, cx, cy, 27, rig::kInk);
+          hexFill(cr, cx, cy, 26, k.gold.base);
+          hexFill(cr, cx, cy, 22, k.gold.light, 0.6);
+          hexFill(cr, cx, cy, 21, rig::kInk);
           (void)r;
         },
         true));
