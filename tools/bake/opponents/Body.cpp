@@ -58,15 +58,22 @@ void Figure::glow(double x, double y, double r, const std::string& colour, doubl
   glows_.push_back({x, y, r, alpha, squash, colour, !parts_.empty()});
 }
 
-void Figure::turn(std::size_t from, const rig::Map& m) { rig::transform(parts_, m, from); }
+void Figure::turn(Mark from, const rig::Map& m) {
+  rig::transform(parts_, m, from.parts);
+  for (std::size_t i = from.glows; i < glows_.size(); ++i) {
+    const Pt c = m({glows_[i].x, glows_[i].y});
+    glows_[i].x = c.x, glows_[i].y = c.y;
+  }
+}
 
-void Figure::tumble(std::size_t from, const Pose& p, Pt o) {
+void Figure::tumble(Mark from, const Pose& p, Pt o) {
   if (p.spin == 0 && p.lift.x == 0 && p.lift.y == 0) return;
   turn(from, rig::tumble(o + p.hip, p.spin, p.lift));
-  // A turned body rests on the floor at worst: whatever the turn carried below it comes back up.
+  // A turned body rests on the floor at worst: whatever of it the turn carried below comes back up (flames, smears
+  // and other flat light may reach past it).
   double lowest = o.y;
-  for (std::size_t i = from; i < parts_.size(); ++i)
-    if (!parts_[i].effect)
+  for (std::size_t i = from.parts; i < parts_.size(); ++i)
+    if (!parts_[i].effect && parts_[i].silhouette)
       for (const auto& shape : parts_[i].shapes)
         for (Pt q : shape) lowest = std::max(lowest, q.y);
   if (lowest > o.y) turn(from, rig::affine({0, o.y - lowest}));

@@ -83,12 +83,16 @@ class Figure {
   void smear(const Pose& p, Pt origin, const Materials& k);
   // A soft light in a plain colour: behind the figure when it comes before the first part, else over it.
   void glow(double x, double y, double r, const std::string& colour, double alpha, double squash = 1);
-  // Everything drawn since `from` moved through `m` (a tumble).
-  std::size_t mark() const { return parts_.size(); }
-  void turn(std::size_t from, const rig::Map& m);
+  // How much has been drawn so far, parts and glows.
+  struct Mark {
+    std::size_t parts = 0, glows = 0;
+  };
+  Mark mark() const { return {parts_.size(), glows_.size()}; }
+  // Everything drawn since `from` moved through `m`.
+  void turn(Mark from, const rig::Map& m);
   // The tumble of a pose about its hips at `origin`, applied to everything drawn since `from`; a body turned
   // below the floor (the origin's height) is lifted back onto it.
-  void tumble(std::size_t from, const Pose& p, Pt origin);
+  void tumble(Mark from, const Pose& p, Pt origin);
   // Paints what was drawn onto the canvas through the rig's painter.
   void paint();
   rig::Figure& parts() { return parts_; }
@@ -97,7 +101,7 @@ class Figure {
   struct Glow {
     double x, y, r, alpha, squash;
     std::string colour;
-    bool over;
+    bool over;  // drawn over the figure
   };
   Canvas& c_;
   const Art& art_;

@@ -65,7 +65,7 @@ void drawBrawler(Figure& f, const Materials& k, const BrawlerPose& bp, Pt o, Dou
     const Pt c{o.x + p.hip.x + p.lift.x, o.y + p.hip.y + p.lift.y - 20};
     f.glow(c.x, c.y, 70, "eyeGlow", 0.35, 1.3);
   }
-  const std::size_t body = f.mark();
+  const auto body = f.mark();
   const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);

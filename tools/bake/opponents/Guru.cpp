@@ -65,7 +65,7 @@ void drawGuru(Figure& f, const Materials& k, const GuruPose& gp, Pt o) {
       f.flat(star(c.x + std::cos(i * 0.628) * 90 * s, c.y + std::sin(i * 0.628) * 110 * s, 6, 1.5, 4), "spark");
     for (int i = 0; i < 8; ++i) f.part(ellipse(o.x + 70 + i * 60 * s, o.y - 20 - (i % 3) * 30 * s, 4, 4), "card", 1);
   }
-  const std::size_t body = f.mark();
+  const auto body = f.mark();
   const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);

@@ -43,7 +43,7 @@ void drawHermitHead(Figure& f, const std::string& face, Pt at, double angle, dou
 
 void drawHermit(Figure& f, const Materials& k, const HermitPose& hp, Pt o) {
   const Pose& p = hp.body;
-  const std::size_t body = f.mark();
+  const auto body = f.mark();
   const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);

@@ -174,6 +174,9 @@ std::vector<Clip<Pose>> clips(const Art& art) {
     high.lean = 2;
     high.nearArm = grip({28, -96}, 60, "baton");
     high.smear = {};
+    // Held aloft while the blow is open, the baton's tip still in its box, then lifted for the salute.
+    Pose aloft = high;
+    aloft.nearArm = grip({32, -94}, 50, "baton");
     Pose hold = high;
     hold.face = "smug";
     hold.nearArm = grip({12, -104}, 90, "baton");
@@ -181,8 +184,7 @@ std::vector<Clip<Pose>> clips(const Art& art) {
     Pose jab = thrust;
     jab.nearArm = grip({36, -68}, -5, "baton");
     jab.smear = {{20, -92}, {38, -84}, {56, -70}};
-    add("kranzer-heil_", 160, 160, righted(160, 160, 68, 3),
-        {wind, thrust, up, high, blend(high, hold, 0.5), hold, jab},
+    add("kranzer-heil_", 160, 160, righted(160, 160, 68, 3), {wind, thrust, up, high, aloft, hold, jab},
         {{standBody},
          {standBody, attack(38, -50, 38, 40)},
          {standBody, attack(42, -70, 45, 50)},

@@ -67,7 +67,7 @@ void drawQueenHead(Figure& f, const std::string& face, Pt at, double angle, doub
 
 void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   const Pose& p = qp.body;
-  const std::size_t body = f.mark();
+  const auto body = f.mark();
   const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);

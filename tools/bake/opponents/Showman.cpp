@@ -57,7 +57,7 @@ void drawShowman(Figure& f, const Materials& k, const ShowmanPose& sp, Pt o) {
     f.part(Poly({{x0, mid - 10}, {x1 - 10, y0}, {x1 + 8, mid}, {x1 - 10, y1}, {x0, mid + 10}}), "beam", 6);
     for (double x = x0 + 10; x < x1 - 6; x += 13) f.flat(star(x, mid + std::sin(x) * 12, 4, 1, 4), "sparkle");
   }
-  const std::size_t body = f.mark();
+  const auto body = f.mark();
   const rig::Map T = trunk(p, o);
   auto at = [&](Pt q) { return Pt{o.x + q.x, o.y + q.y}; };
   f.smear(p, o, k);

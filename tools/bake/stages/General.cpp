@@ -127,7 +127,7 @@ void drawGeneralHead(Figure& f, const std::string& face, Pt at, double angle, do
 }
 
 void drawGeneral(Figure& f, const Materials& k, const Pose& p, Pt o) {
-  const std::size_t body = f.mark();
+  const auto body = f.mark();
   drawUpright(f, k, p, o);
   f.tumble(body, p, o);
   if (p.flag("flash")) {
@@ -228,7 +228,7 @@ void drawStatue(Canvas& c, const std::array<stages::Rgb, 4>& stone, Pt feet, dou
   const Art statue{Materials::uniform(m), {}, {}};
   Figure f(c, statue);
   drawGeneral(f, statue.materials, p, {0, 0});
-  f.turn(0, rig::affine(feet, 0, scale));
+  f.turn({}, rig::affine(feet, 0, scale));
   f.paint();
 }
 

@@ -52,14 +52,14 @@ TEST(Tumbles, ATurnedBodyComesToRestOnTheFloorAndAStandingOneStaysPut) {
   down.lift = {10, 40};  // carried well below the floor by the turn and the lift
   Figure f(c, art);
   body(f);
-  f.tumble(0, down, feet);
+  f.tumble({}, down, feet);
   EXPECT_NEAR(lowest(f.parts()), feet.y, 1e-9);
 
   Pose standing;
   standing.hip = {0, -30};
   Figure g(c, art);
   body(g);
-  g.tumble(0, standing, feet);
+  g.tumble({}, standing, feet);
   EXPECT_DOUBLE_EQ(lowest(g.parts()), 150);
 }
 
