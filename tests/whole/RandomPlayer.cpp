@@ -186,6 +186,8 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
                                      : Start::LastRecord);
   ++games;
   const std::int64_t length = std::min<std::int64_t>(budget, between(20'000, 120'000));
+  // How often, in a running round, the opponent falls to one blow: some games are played far better than others.
+  const double knockOuts = chance(0.5) ? 0.02 : 0.002;
 
   drive::HeadlessPlatform platform(folder_, chance(0.5) ? "es" : "en", dice_() | 1);
   auto app = std::make_unique<Startup>(platform);
@@ -268,6 +270,11 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
       std::string fault;
       const int action = between(0, 99);
       const bool inFight = game.InGameScreen != nullptr;
+      if (inFight && game.InGameScreen->roundRunning() && game.fightState.enemyChar && chance(knockOuts)) {
+        // The blow of a player far better than this one, so that story runs reach the last stages.
+        game.fightState.enemyChar->vida = -1;
+        game.fightState.updateHud = true;
+      }
       if (action < (inFight ? 20 : 45)) {
         // A tap, or a touch held a while.
         engine::Point p = target();
@@ -313,10 +320,6 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
           app->activate();
           away = false;
         }
-      } else if (action < 99 && inFight && game.InGameScreen->roundRunning() && game.fightState.enemyChar) {
-        // Now and then the blow of a player far better than this one, so that runs get past the first stage.
-        game.fightState.enemyChar->vida = -1;
-        game.fightState.updateHud = true;
       } else {
         screen = kScreens[static_cast<std::size_t>(between(0, kScreens.size() - 1))];
         app->resize(screen, screen);
