@@ -26,6 +26,7 @@ std::string pathOf(const engine::DisplayObject& obj) {
 
 void audit(const engine::DisplayObject& obj, const engine::FontLibrary& fonts, std::vector<std::string>& out) {
   if (const auto* clip = dynamic_cast<const engine::Clip*>(&obj)) {
+    if (clip->numFrames() == 0) out.push_back(pathOf(obj).append(": no frames"));
     for (int i = 0; i < clip->numFrames(); ++i) {
       if (!clip->frameTexture(i)) {
         std::string fault = pathOf(obj);

@@ -8,8 +8,8 @@
 
 namespace brodek::whole {
 
-// What a tree shows without what it needs, one line each: a picture without its texture, a clip frame without its
-// picture, a letter its font does not have. Hidden objects count too: they show later.
+// What a tree shows without what it needs, one line each: a picture without its texture, a clip without frames or
+// with a frame without its picture, a letter its font does not have. Hidden objects count too: they show later.
 std::vector<std::string> auditTree(const engine::DisplayObject& root, const engine::FontLibrary& fonts);
 
 // The shown, touchable pictures and texts that a touch listener on them or above them would hear, as far as they

@@ -116,14 +116,15 @@ TEST(CompleteAssets, TheLookSeesEveryKindOfGap) {
   box.add<engine::Image>(nullptr).setName("blank");
   const engine::Texture* frame = whole.game().pixelTrama->texture();
   box.add<engine::Clip>(std::vector<const engine::Texture*>{frame, nullptr}).setName("halfClip");
+  box.add<engine::Clip>(std::vector<const engine::Texture*>{}).setName("emptyClip");
   box.add<engine::TextField>(whole.fonts(), 100, 20, "Ok \u263A", engine::TextFormat{.font = "brodekfont"})
       .setName("smiley");
   whole.playEffect("nonesuchSound");
   whole.look("gaps");
-  EXPECT_EQ(
-      listed(whole.faults),
-      listed({"gaps: game/box/blank: no picture", "gaps: game/box/halfClip: frame 1 of 2 has no picture",
-              "gaps: game/box/smiley \"Ok \u263A\": brodekfont lacks \u263A", "gaps: assets: no sound nonesuchSound"}));
+  EXPECT_EQ(listed(whole.faults), listed({"gaps: game/box/blank: no picture", "gaps: game/box/emptyClip: no frames",
+                                          "gaps: game/box/halfClip: frame 1 of 2 has no picture",
+                                          "gaps: game/box/smiley \"Ok \u263A\": brodekfont lacks \u263A",
+                                          "gaps: assets: no sound nonesuchSound"}));
 }
 
 class CompleteAssets : public ::testing::TestWithParam<const char*> {};
