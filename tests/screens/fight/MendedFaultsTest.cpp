@@ -108,6 +108,46 @@ TEST_F(FingerFight, PausesSwitchTheOpponentOnlyWhileTheRoundRuns) {
   EXPECT_TRUE(fight().AI) << "he fights the round";
 }
 
+// A lost story match goes to its lose talk even when the app goes to the background during the knock-out's delay,
+// which opens the pause menu over it and hides the HUD: no free restart of the match.
+TEST_F(FingerFight, ALostStoryMatchGoesToTheLoseTalkWithTheHudHidden) {
+  config().currentGameMode = GameMode::Story;
+  config().stageNum = 3;
+  config().roundWins = config().roundLoses = 0;
+  config().showTutorial = false;
+  requestScreenChange(*game().mainMenu, ScreenTarget::Next);
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        turnTalk();
+        return screen().countInVisible();
+      },
+      60));
+  // Two rounds lost; the app goes to the background in the second one's delay, after its opening talk was made.
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(stepUntil([&] { return fight().AI; }, 5)) << round;
+    InGame* fought = &screen();
+    hero().vida = -1;
+    fight().updateHud = true;
+    steps(2);
+    ASSERT_TRUE(fight().heroKO) << round;
+    if (round == 1) {
+      ASSERT_TRUE(stepUntil([&] { return game().InGameScreen && game().InGameScreen != fought; }, 7));
+      continue;
+    }
+    app->deactivate();
+    app->activate();
+    steps(2);
+    ASSERT_NE(fight().gameMenu, nullptr);
+    ASSERT_TRUE(fight().gameMenu->visible) << "the menu opened during the delay";
+    EXPECT_FALSE(fight().hud->visible);
+    // Without the packaged scripts the lose talk ends as it opens, and its end leads to the defeat scene; the
+    // fault would have rebuilt the stage instead.
+    seconds(6);
+    EXPECT_EQ(game().InGameScreen, nullptr) << "no rebuilt stage";
+    EXPECT_NE(game().escena, nullptr) << "the lose talk's defeat scene";
+  }
+}
+
 // Leaving the clone's arrival through the pause menu, by touch, carries nothing of its scene into the next fight.
 TEST_F(FingerFight, LeavingTheClonesArrivalByThePauseMenuLeavesNoSceneBehind) {
   startFight(5);
