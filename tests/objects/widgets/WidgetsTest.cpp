@@ -1,9 +1,12 @@
 #include <memory>
+#include <vector>
 
 #include "MenuFixture.hpp"
+#include "core/StageRules.hpp"
 #include "objects/widgets/BlackPopUp.hpp"
 #include "objects/widgets/Boton.hpp"
 #include "objects/widgets/HudMoney.hpp"
+#include "objects/widgets/LogroBox.hpp"
 #include "objects/widgets/RewardPopUp.hpp"
 
 namespace brodek::testing {
@@ -144,6 +147,41 @@ TEST_F(Widgets, AnEmptyQueueLeavesTheRunsPointsAndAQueueEndsByClearingThem) {
   steps(8);
   EXPECT_TRUE(popUp.ended());
   EXPECT_EQ(config.totalPoints, 0);
+}
+
+TEST_F(Widgets, TheEarningsCardShowsWhatTheRunWasPaid) {
+  // Scores in thousands: 950 is worth 200, 300 is worth 60.
+  struct Case {
+    const char* name;
+    std::vector<int> losses;  // the score at each loss, retried after all but the last
+    int finalWin;             // the score of a won ending, or 0
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a run not paid yet", {}, 0, "200 ZOVOZEVADO"},
+      {"a loss", {950}, 0, "200 ZOVOZEVADO"},
+      {"a retry that loses lower is paid nothing more", {950, 300}, 0, "200 ZOVOZEVADO"},
+      {"a retry that loses higher is paid the rest", {300, 950}, 0, "200 ZOVOZEVADO"},
+      {"a retry that wins the ending is paid in full on top", {300}, 950, "260 ZOVOZEVADO"},
+  };
+  for (const Case& c : cases) {
+    config.restartGameParameters();
+    config.totalPoints = 950;
+    for (std::size_t i = 0; i < c.losses.size(); ++i) {
+      config.totalPoints = c.losses[i];
+      payRunEarnings(config);
+      prepareRetry(config);
+    }
+    if (c.finalWin) {
+      config.totalPoints = c.finalWin;
+      payFinalWinEarnings(config);
+    }
+    auto& card = make<LogroBox>("Dedezuded", "0");
+    auto* text = dynamic_cast<engine::TextField*>(card.childByName("rewardText"));
+    ASSERT_NE(text, nullptr) << c.name;
+    EXPECT_EQ(text->text(), c.shown) << c.name;
+    view->removeChild(&card);
+  }
 }
 
 }  // namespace
