@@ -188,6 +188,8 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
   const std::int64_t length = std::min<std::int64_t>(budget, between(20'000, 120'000));
   // How often, in a running round, the opponent falls to one blow: some games are played far better than others.
   const double knockOuts = chance(0.5) ? 0.02 : 0.002;
+  // Some players mostly close the pause menu again with the space bar rather than leave the fight from it.
+  const bool persistent = chance(0.5);
 
   drive::HeadlessPlatform platform(folder_, chance(0.5) ? "es" : "en", dice_() | 1);
   auto app = std::make_unique<Startup>(platform);
@@ -217,7 +219,15 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
     ++stepsDone;
     if (!app->running()) return {};  // away: nothing moves, nothing to check
     driver.step();
-    ++stepsIn[game.mainMenu ? menuPage(*game.mainMenu) : std::string(game.currentScreen())];
+    if (game.mainMenu) {
+      ++stepsIn[menuPage(*game.mainMenu)];
+    } else if (game.escena) {
+      static constexpr std::array<const char*, 3> kinds{"escena/intro", "escena/win", "escena/lose"};
+      ++stepsIn[kinds[static_cast<std::size_t>(game.escena->kind())]];
+    } else {
+      ++stepsIn[std::string(game.currentScreen())];
+    }
+    if (game.fightState.gameMenu && game.fightState.gameMenu->visible) ++stepsIn["InGameScreen/pauseMenu"];
     if (config.dedezuded < 0) return "the balance is negative: " + std::to_string(config.dedezuded);
     for (; traced < platform.traced.size(); ++traced) {
       if (platform.traced[traced].starts_with("assets:")) return where() + ": " + platform.traced[traced];
@@ -270,6 +280,14 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
       std::string fault;
       const int action = between(0, 99);
       const bool inFight = game.InGameScreen != nullptr;
+      const GameMenu* pauseMenu = inFight ? game.fightState.gameMenu : nullptr;
+      if (persistent && pauseMenu && pauseMenu->visible && chance(0.8)) {
+        app->keyDown(fightkeys::Space);
+        std::string fault = step();
+        app->keyUp(fightkeys::Space);
+        if (!fault.empty()) return fault;
+        continue;
+      }
       if (inFight && game.InGameScreen->roundRunning() && game.fightState.enemyChar && chance(knockOuts)) {
         // The blow of a player far better than this one, so that story runs reach the last stages.
         game.fightState.enemyChar->vida = -1;
