@@ -140,6 +140,54 @@ void blossomBranch(Canvas& c, const Palette& k, Dice& d, Pt root, double sx) {
   }
 }
 
+// A tea picker bent over the rows, a basket on the back and a wide straw hat; `s` the size, facing `dir`.
+void picker(Canvas& c, const Palette& k, double x, double y, double s, double dir, double hazeT) {
+  auto H = [&](Rgb col) { return mix(col, k["mist"], hazeT); };
+  auto P = [&](const Path& p) { return p.mapped(x, y, s * dir, s); };
+  Path back;
+  back.move(-6, 0).cubic(-7, -10, -2, -16, 5, -15).cubic(9, -14, 8, -6, 6, 0).close();
+  c.fill(P(back), H(k["roof"]));
+  c.fill(P(Path::rect(-5, -8, 11, 2)), H(k["lantern"]));
+  c.fill(P(Path::rect(-9, -18, 8, 10)), H(k["woodDark"]));
+  c.fill(P(Path::rect(-8, -17, 6, 2)), H(k["woodLit"]));
+  c.fill(P(Path::band({{5, -10}, {10, -4}, {12, 0}}, 1.6, 1.2)), H(k["earthDark"]));
+  c.fill(P(Path::ellipse(8, -17, 4, 3.6)), H(k["potLit"]));
+  c.fill(P(Path::ellipse(7.5, -20, 8, 2)), H(k["paper"]));
+  c.fill(P(Path::poly({{1, -20}, {7.5, -25}, {14, -20}})), H(k["paper"]));
+}
+
+// The slowest creature in the courtyard, crossing the wall since morning, its trail drying behind it.
+void snail(Canvas& c, const Palette& k, double x, double y) {
+  c.fill(Path::rect(x - 26, y + 0.5, 22, 0.8), k["mossLit"], 0.5);
+  Path body;
+  body.move(x - 6, y + 1).line(x + 8, y + 1).quad(x + 10, y - 1, x + 9, y - 3).line(x + 5, y - 2).close();
+  c.fill(body, k["earth"]);
+  c.fill(Path::rect(x + 7.5, y - 7, 0.8, 4), k["earth"]);
+  c.fill(Path::rect(x + 9, y - 6.5, 0.8, 3.5), k["earth"]);
+  c.shaded(Path::ellipse(x, y - 4, 5.5, 5), k["potLit"], k["pot"], k["potShade"], 1.5);
+  c.fill(Path::ellipse(x, y - 4, 2.6, 2.4), k["potShade"]);
+  c.fill(Path::ellipse(x + 0.5, y - 4.5, 1.2, 1.1), k["potGilt"]);
+}
+
+// Paper lanterns on a cord between two points, sagging in the middle.
+void lanternString(Canvas& c, const Palette& k, Pt a, Pt b, double sag, int n) {
+  std::vector<Pt> cord;
+  for (int i = 0; i <= 24; ++i) {
+    const double t = i / 24.0;
+    cord.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + sag * 4 * t * (1 - t)});
+  }
+  c.fill(Path::band(cord, 0.4, 0.4), k["woodDark"]);
+  for (int i = 1; i < n; ++i) {
+    const double t = double(i) / n;
+    const Pt p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + sag * 4 * t * (1 - t)};
+    c.glow(p.x, p.y + 5, 10, k["lanternGlow"], 0.35);
+    c.fill(Path::rect(p.x - 0.4, p.y, 0.8, 2), k["woodDark"]);
+    c.shaded(Path::ellipse(p.x, p.y + 5, 3, 3.6), k["lanternLit"], k["lantern"], k["roofEdge"], 1);
+    c.fill(Path::rect(p.x - 2, p.y + 1.5, 4, 0.8), k["woodDark"]);
+    c.fill(Path::rect(p.x - 2, p.y + 8, 4, 0.8), k["woodDark"]);
+  }
+}
+
 }  // namespace
 
 void drawTarvil(Canvas& c, const Palette& k, Dice& d) {
@@ -162,6 +210,13 @@ void drawTarvil(Canvas& c, const Palette& k, Dice& d) {
     if (i == 2) teaHouse(c, k, 310, y - 9);
     if (i < 6) haze(c, y - 30, y + 10, k["mist"], 0.12);
   }
+  // Pickers at work along the rows, smaller and paler the further up they stand.
+  for (auto [row, x, size, dir, hz] : Rows<5>{{1, 40, 0.6, 1, 0.4},
+                                              {2, 214, 0.66, -1, 0.34},
+                                              {3, -60, 0.72, 1, 0.28},
+                                              {4, 150, 0.8, 1, 0.2},
+                                              {5, 430, 0.86, -1, 0.14}})
+    picker(c, k, x, 122 + row * 7.5 + 5, size, dir, hz);
   // Low stone wall with moss along the top, behind the courtyard.
   c.fill(Path::rect(-110, 164, 604, 14), k["wallShade"]);
   for (double x = -110; x < 494; x += d.u(9, 14)) {
@@ -173,6 +228,7 @@ void drawTarvil(Canvas& c, const Palette& k, Dice& d) {
     c.fill(Path::ellipse(x, 164.5, d.u(3, 6), d.u(1.5, 2.5)), k["moss"]);
     c.fill(Path::ellipse(x + 1, 163.8, d.u(1.5, 3), 1), k["mossLit"]);
   }
+  snail(c, k, 196, 164);
   FloorLook floor{178, 120, 30, k["floorA"], k["floorB"], k["floorEdge"], k["floorJoint"]};
   floor.crack = 0.15;
   flagstones(c, d, floor);
@@ -196,6 +252,8 @@ void drawTarvil(Canvas& c, const Palette& k, Dice& d) {
   bamboo(c, k, d, -96, 0.04);
   bamboo(c, k, d, -80, -0.02);
   bamboo(c, k, d, 476, -0.04);
+  lanternString(c, k, {-86, 30}, {120, 4}, 22, 9);
+  lanternString(c, k, {262, 4}, {480, 30}, 22, 9);
   blossomBranch(c, k, d, {-110, -6}, 1);
   blossomBranch(c, k, d, {494, 2}, -1);
   for (int i = 0; i < 40; ++i) {
