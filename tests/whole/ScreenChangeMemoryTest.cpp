@@ -16,7 +16,8 @@
 #include "core/ScreenChange.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; declared here because its header is not installed everywhere.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace brodek::whole {
