@@ -17,9 +17,6 @@ namespace {
 
 bool isOneOf(A anim, std::initializer_list<A> set) { return std::find(set.begin(), set.end(), anim) != set.end(); }
 
-// The six animations from which a move may start.
-bool groundPose(A anim) { return isOneOf(anim, {A::Stand, A::Crouch, A::Walk, A::WalkBack, A::Block, A::CrouchBlock}); }
-
 // The hero's five attack poses, during which an opponent stays in its guard.
 bool heroAttacking(A anim) { return isOneOf(anim, {A::Slap, A::JumpSlap, A::JumpKick, A::DobleO, A::JumpDobleO}); }
 
@@ -424,7 +421,11 @@ AiStep Opponent::beginStep(double heroX, double heroY, ZoderivAnimation heroAnim
   return s;
 }
 
-void Opponent::startSuper(AiStep& /*step*/) {
+bool Opponent::groundPose(A anim) {
+  return isOneOf(anim, {A::Stand, A::Crouch, A::Walk, A::WalkBack, A::Block, A::CrouchBlock});
+}
+
+void Opponent::startSuper() {
   changecharacterAnim(A::Super);
   superPoints = std::min(superPoints, 100.0) - 50;
   fight_.updateHud = true;
@@ -447,7 +448,7 @@ bool Opponent::tryAttack(int slot, AiStep& s) {
   if (slot == 2 && b.attack2Condition && !b.attack2Condition(*this, s)) return false;
   if (!roll(p)) return false;
   if (slot == 4) {
-    startSuper(s);
+    startSuper();
     return true;
   }
   changecharacterAnim(slot == 1 ? b.attack1 : slot == 2 ? b.attack2 : b.attack3);

@@ -297,7 +297,10 @@ class Opponent : public ZoderivOpponent {
                    int heroFrame);
   void runIdle(AiStep& step);
   void walk(const AiStep& step);
-  void startSuper(AiStep& step);
+  // The Super's start, the same for every member: the meter spent, the freeze, the super face and the power-up.
+  void startSuper();
+  // The six animations from which a move may start.
+  static bool groundPose(ZoderivAnimation anim);
   // The attack of a slot (1 to 3) or the Super (4).
   bool tryAttack(int slot, AiStep& step);
 

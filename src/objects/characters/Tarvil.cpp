@@ -123,18 +123,9 @@ void Tarvil::encabronarArt(ZoderivAnimation clip) {
   art->filter = filterEncabronado;
 }
 
-void Tarvil::startSuper() {
-  changecharacterAnim(A::Super);
-  superPoints = std::min(superPoints, 100.0);
+void Tarvil::startSuperInAnger() {
+  Opponent::startSuper();
   if (fight_.screen) fight_.screen->setHeroAbove(false);
-  superPoints -= 50;
-  fight_.updateHud = true;
-  fight_.goPause = true;
-  fight_.pauseBehaviour = PauseBehaviour::Enemy;
-  showSuperFace();
-  stun = true;
-  effect("powerupSound");
-  attackAnimIsDone = true;
   encabronarse();
 }
 
@@ -166,8 +157,7 @@ bool Tarvil::calculateAI(double heroX, double heroY, ZoderivAnimation heroAnim, 
       setHurtBox(0, 0, 38, 100);
       changecharacterAnim(A::Stand);
     }
-    if (currentAnimation == A::Stand || currentAnimation == A::Crouch || currentAnimation == A::Walk ||
-        currentAnimation == A::WalkBack || currentAnimation == A::Block || currentAnimation == A::CrouchBlock) {
+    if (groundPose(currentAnimation)) {
       if (!stun && roll(s.a2)) {
         changecharacterAnim(A::Hostia);
         stun = true, attackAnimIsDone = true;
@@ -195,11 +185,9 @@ bool Tarvil::calculateAI(double heroX, double heroY, ZoderivAnimation heroAnim, 
       moveForward((airborne() ? 40 : 220) * frame);
   }
   // His Super, only while calm: once hurt, with the meter, and not held back by the tutorial.
-  bool free = currentAnimation == A::Stand || currentAnimation == A::Crouch || currentAnimation == A::Walk ||
-              currentAnimation == A::WalkBack || currentAnimation == A::Block || currentAnimation == A::CrouchBlock;
-  if (!encabronado && free && !stun && vida != vidaTotal && superPoints > 50 && (!s_.config.showTutorial || d < 3) &&
-      roll(superChance))
-    startSuper();
+  if (!encabronado && groundPose(currentAnimation) && !stun && vida != vidaTotal && superPoints > 50 &&
+      (!s_.config.showTutorial || d < 3) && roll(superChance))
+    startSuperInAnger();
   levantandose = false;
   return attackAnimIsDone;
 }

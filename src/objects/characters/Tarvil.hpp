@@ -26,7 +26,8 @@ class Tarvil : public Opponent {
                    double enemyY, double frame, int heroAnimationFrame) override;
 
  private:
-  void startSuper();
+  // The Super every member starts, drawn above the hero, and his anger from then on.
+  void startSuperInAnger();
   void encabronarArt(ZoderivAnimation clip);
   std::shared_ptr<engine::ColorMatrixFilter> filterEncabronado;
 };
