@@ -276,28 +276,67 @@ std::vector<Frame> bubble(const Kit& k) {
     }
   }
   out.push_back(canvas("firma", 96, 44, [&](Raster&, cairo_t* cr) {
-    // The hero's signature for multiply blending: a big looping scrawl in ink-blue and a little halo over it.
+    // The hero's signature for multiply blending: a towering B, the rest of the name dashed off, an underline that
+    // loops back on itself, and a little halo over it all.
+    const Rgb inkBlue = rig::hex("27305e");
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    auto stroke = [&](double width) {
+      rgb(cr, inkBlue);
+      cairo_set_line_width(cr, width);
+      cairo_stroke(cr);
+    };
+    // B: the stem, then two bowls, the lower one fuller.
+    cairo_move_to(cr, 9, 35);
+    cairo_curve_to(cr, 11, 24, 12, 14, 12, 6);
+    cairo_curve_to(cr, 24, 2, 31, 9, 14, 18);
+    cairo_curve_to(cr, 32, 17, 34, 30, 9, 35);
+    stroke(2.2);
+    // r o d e k.
+    cairo_move_to(cr, 33, 31);
+    cairo_curve_to(cr, 34, 27, 35, 23, 37, 22);
+    cairo_curve_to(cr, 39, 21, 41, 22, 42, 23);
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 47, 27);
+    cairo_scale(cr, 3.6, 4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 56, 27);
+    cairo_scale(cr, 3.6, 4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_move_to(cr, 60, 9);
+    cairo_curve_to(cr, 60, 18, 59, 26, 60, 31);
+    cairo_move_to(cr, 63, 28);
+    cairo_line_to(cr, 69, 27);
+    cairo_curve_to(cr, 68, 22, 62, 23, 63, 28);
+    cairo_curve_to(cr, 64, 32, 68, 32, 70, 30);
+    cairo_move_to(cr, 73, 11);
+    cairo_curve_to(cr, 73, 20, 72, 27, 72, 32);
+    cairo_move_to(cr, 80, 20);
+    cairo_curve_to(cr, 76, 24, 73, 26, 73, 26);
+    cairo_curve_to(cr, 76, 27, 79, 30, 82, 32);
+    stroke(1.6);
+    // The flourish: a long underline that swings back in a loop under the B.
+    cairo_move_to(cr, 4, 39);
+    cairo_curve_to(cr, 30, 35, 70, 36, 90, 35);
+    cairo_curve_to(cr, 96, 35, 92, 42, 80, 41);
+    cairo_curve_to(cr, 60, 40, 30, 42, 16, 41);
+    stroke(1.4);
+    // A dot for humility, and the halo.
+    disc(cr, 87, 22, 1.6, inkBlue);
     cairo_new_path(cr);
-    cairo_move_to(cr, 8, 30);
-    cairo_curve_to(cr, 10, 6, 22, 4, 18, 20);
-    cairo_curve_to(cr, 14, 34, 30, 34, 30, 22);
-    cairo_curve_to(cr, 30, 14, 36, 14, 38, 24);
-    cairo_curve_to(cr, 40, 32, 46, 18, 50, 22);
-    cairo_curve_to(cr, 54, 28, 58, 16, 62, 22);
-    cairo_curve_to(cr, 66, 30, 70, 12, 74, 8);
-    cairo_curve_to(cr, 72, 22, 74, 30, 80, 24);
-    cairo_curve_to(cr, 84, 20, 88, 26, 92, 22);
-    rgb(cr, rig::hex("27305e"));
-    cairo_set_line_width(cr, 2);
+    cairo_save(cr);
+    cairo_translate(cr, 18, 3.5);
+    cairo_scale(cr, 8, 2.2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    rgb(cr, rig::hex("d89a20"));
+    cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 6, 38);
-    cairo_curve_to(cr, 30, 33, 60, 34, 90, 36);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    ellipse(cr, 20, 4, 7, 2.2, rig::hex("d89a20"));
-    ellipse(cr, 20, 4, 4.5, 1, rig::hex("ffffff"));
   }));
   return out;
 }
