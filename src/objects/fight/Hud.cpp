@@ -157,20 +157,21 @@ void Hud::createHudArt() {
   }
 
   // The number sits at the caption's x, 7 units higher; the caption's leading spaces make room for its digits. The
-  // caption's box is wide enough for the longer language's caption after two digits, so that it stays on one line.
+  // caption's box is wide enough for the longer language's caption after two digits, so that it stays on one line;
+  // in mastery mode it keeps left of the mastery caption's box, and a long caption wraps there instead.
+  const float comboWidth = mode == GameMode::Mastery ? comboCaptionWidthMastery : comboCaptionWidth;
   auto numberLook = format("fontArial", 14, 0xFFFF88, HAlign::Left, VAlign::Top);
   auto captionLook = format("fontArialBold", 10, 0xFFFFEE, HAlign::Left, VAlign::Top, -2);
   textHeroComboNum.shadow = &add<engine::TextField>(s_.assets.fonts(), 75, 100, "4",
                                                     format("fontArial", 14, 0x440000, HAlign::Left, VAlign::Top));
   textHeroComboNum.shadow->setPosition(-176, 23);
-  textHeroCombo.shadow =
-      &add<engine::TextField>(s_.assets.fonts(), comboCaptionWidth, 100, "     " + tx.HOSTIAS_EN_COMBO,
-                              format("fontArialBold", 10, 0x000000, HAlign::Left, VAlign::Top, -2));
+  textHeroCombo.shadow = &add<engine::TextField>(s_.assets.fonts(), comboWidth, 100, "     " + tx.HOSTIAS_EN_COMBO,
+                                                 format("fontArialBold", 10, 0x000000, HAlign::Left, VAlign::Top, -2));
   textHeroCombo.shadow->setPosition(-176, 30);
   textHeroComboNum.text = &add<engine::TextField>(s_.assets.fonts(), 78, 100, "4", numberLook);
   textHeroComboNum.text->setPosition(-177, 22);
   textHeroCombo.text =
-      &add<engine::TextField>(s_.assets.fonts(), comboCaptionWidth, 100, "     " + tx.HOSTIAS_EN_COMBO, captionLook);
+      &add<engine::TextField>(s_.assets.fonts(), comboWidth, 100, "     " + tx.HOSTIAS_EN_COMBO, captionLook);
   textHeroCombo.text->setPosition(-177, 29);
   for (auto* t : {textHeroComboNum.shadow, textHeroCombo.shadow, textHeroComboNum.text, textHeroCombo.text})
     t->touchable = false;

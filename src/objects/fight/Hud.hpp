@@ -38,7 +38,8 @@ class Hud : public engine::Container {
   static constexpr double barWidth = 150;
   static constexpr double meterHalfWidth = 28;
   static constexpr float comboCaptionWidth = 150;
-  static constexpr float scoreLineY = -12;  // the score line's top, before distanciaYHud
+  static constexpr float comboCaptionWidthMastery = 78;  // ends at -99, left of the mastery caption's box
+  static constexpr float scoreLineY = -12;               // the score line's top, before distanciaYHud
   static constexpr std::uint32_t nameColor = 0x2E1600;
 
   // `enemyId` names the opponent ("Tarvil" ... "Kedorb") and so its atlas; `controls` may be null (no touch layer).

@@ -442,18 +442,28 @@ struct HudLettering : HudFixture {
   }
 };
 
-TEST_F(HudLettering, TheComboCaptionStaysOnOneLineInEitherLanguage) {
-  for (LangTable* table : {&texts.LangES, &texts.LangEN}) {
-    texts.textos.fillFrom(*table);
-    freshFight();
-    if (hud) hud->removeFromParent();
-    if (!makeLetteredHud()) GTEST_SKIP() << "the typefaces are not packaged yet";
-    const float oneLine = lineHeight(*hud->textHeroCombo.text);
-    for (int hits : {3, 9, 10, 99}) {
-      hud->comboHero(hits);
-      const engine::Rect shown = hud->textHeroCombo.text->textBounds();
-      EXPECT_LT(shown.height, 1.5f * oneLine) << hits << " hits: " << hud->textHeroCombo.value();
-      EXPECT_LE(hud->textHeroCombo.text->x + shown.x + shown.width, 0) << "it keeps to the hero's half";
+// The combo caption stays on one line in either language, within the hero's half; in mastery mode it keeps clear of
+// the mastery caption's box instead.
+TEST_F(HudLettering, TheComboCaptionStaysOnOneLineAndClearOfTheMasteryCaption) {
+  for (GameMode mode : {GameMode::Story, GameMode::Mastery}) {
+    config.currentGameMode = mode;
+    for (LangTable* table : {&texts.LangES, &texts.LangEN}) {
+      texts.textos.fillFrom(*table);
+      freshFight();
+      if (hud) hud->removeFromParent();
+      if (!makeLetteredHud()) GTEST_SKIP() << "the typefaces are not packaged yet";
+      const float oneLine = lineHeight(*hud->textHeroCombo.text);
+      for (int hits : {3, 9, 10, 99}) {
+        hud->comboHero(hits);
+        const engine::Rect shown = hud->textHeroCombo.text->textBounds();
+        const float right = hud->textHeroCombo.text->x + shown.x + shown.width;
+        if (mode == GameMode::Mastery) {
+          EXPECT_LE(right, hud->textMaestriaInfo.text->x) << hits << " hits: " << hud->textHeroCombo.value();
+        } else {
+          EXPECT_LT(shown.height, 1.5f * oneLine) << hits << " hits: " << hud->textHeroCombo.value();
+          EXPECT_LE(right, 0) << "it keeps to the hero's half";
+        }
+      }
     }
   }
 }
