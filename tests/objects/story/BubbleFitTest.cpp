@@ -1,4 +1,5 @@
-// Every line of the packaged scripts, typed in the talk's own text box, stays inside the bubble.
+// Every line of the packaged scripts, and every line the hero says in the intro scene, typed in the bubble's text box,
+// stays inside the bubble.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/Fonts.hpp"
 #include "engine/TextField.hpp"
 #include "engine/Utf8.hpp"
+#include "objects/story/Dialogues.hpp"
 #include "texts/LangTable.hpp"
 
 namespace brodek {
@@ -35,23 +37,33 @@ TEST(BubbleFit, TheLongestLineOfEitherLanguageFitsTheBubble) {
                                            .vAlign = engine::VAlign::Top,
                                            .kerning = false});
   int lines = 0;
+  auto fits = [&](const std::string& key, const std::string& line) {
+    ++lines;
+    box.setText(line);
+    const engine::Rect shown = box.textBounds();
+    EXPECT_LE(shown.x + shown.width, kWidth + 0.5f) << key << ": " << line;
+    EXPECT_LE(shown.y + shown.height, kRoom) << key << ": " << line;
+  };
   for (const LangTable* table : {&tables.LangES, &tables.LangEN}) {
     std::string longest;
     for (const DialogueRecord& record : table->dialogues) {
       for (const auto& [key, line] : record.lines) {
         if (line.empty()) continue;
-        ++lines;
         if (engine::utf8::length(line) > engine::utf8::length(longest)) longest = line;
-        box.setText(line);
-        const engine::Rect shown = box.textBounds();
-        EXPECT_LE(shown.x + shown.width, kWidth + 0.5f) << key << ": " << line;
-        EXPECT_LE(shown.y + shown.height, kRoom) << key << ": " << line;
+        fits(key, line);
       }
     }
+    // The intro scene types the hero's opening lines and his costume's line in the same box.
+    const IntroRecord& intro = table->textosIntro;
+    for (const std::string* line :
+         {&intro.fraseIntro1, &intro.fraseIntro2, &intro.fraseIntro3, &intro.fraseIntro4, &intro.fraseIntro5})
+      fits("fraseIntro", *line);
+    for (const std::string& line : intro.costumeLines)
+      if (!line.empty()) fits("costume line", line);
     // The longest line, typed letter by letter with its word held open by dots, never reflows past the room.
     for (std::size_t typed = 0; typed <= engine::utf8::length(longest); ++typed) {
-      box.setText(engine::utf8::substr(longest, 0, typed));
-      EXPECT_LE(box.textBounds().y + box.textBounds().height, kRoom) << longest;
+      box.setText(typedLine(longest, typed));
+      EXPECT_LE(box.textBounds().y + box.textBounds().height, kRoom) << typedLine(longest, typed);
     }
   }
   if (lines == 0) GTEST_SKIP() << "the scripts are not packaged yet";
