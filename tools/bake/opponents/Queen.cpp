@@ -102,8 +102,13 @@ void drawQueen(Figure& f, const Materials& k, const QueenPose& qp, Pt o) {
   std::vector<Pt> gown = {
       T({-6, -40}), T({-8, -28}), T({-9, -4}), T({-10, 6}), hemB,         {(hemB.x + hemF.x) / 2, hemB.y + 2},
       hemF,         T({10, 4}),   T({8, -6}),  T({9, -26}), T({10, -36}), T({4, -42})};
+  // Standing or crouching, the hem sweeps the floor but never sinks through it.
+  Poly hem = {hemB, {(hemB.x + hemF.x) / 2, hemB.y + 2}, hemF};
+  if (p.spin == 0)
+    for (auto* points : {&gown, &hem})
+      for (auto& q : *points) q.y = std::min(q.y, o.y - 2.5);
   f.part(Poly(gown), "gown", 3);
-  f.flat(tube({hemB, {(hemB.x + hemF.x) / 2, hemB.y + 2}, hemF}, {1.1, 1.1}), "gold", tone::base);
+  f.flat(tube(hem, {1.1, 1.1}), "gold", tone::base);
   // A jewelled belt and a broad collar.
   f.part(Poly({T({-9, -4}), T({9, -6}), T({9, -1}), T({-9, 1})}), "gold", 0.8);
   f.part(tube({T({8, -4}), T({6, 10}), T({8, 22})}, {1.6, 1.2, 0.8}), "lapis", 0.6);
