@@ -136,20 +136,7 @@ Behaviour danKorvelBehaviour() {
   b.counterJumpKick = counter([](double d) { return std::array<double, 4>{(50 + d) * d, 2 * d, 100 * d, -1}; });
   b.counterSlap = counter([](double d) { return std::array<double, 4>{10 * d * d, 2 * d * d, 10 * d * d, -1}; });
   b.counterOther = counter([](double d) { return std::array<double, 4>{30 * d, 8 * d, 40 * d, -1}; });
-  b.idle = {
-      {A::Stand, false, {to(byD(7), A::Walk, 1), to(byD(15), A::WalkBack, 2), to(byD(30), A::Crouch, 3)}},
-      {A::Crouch,
-       false,
-       {to(byD(20), A::Walk, 1), to(byD(20), A::WalkBack, 2), to(byD(20), A::Stand, 3), to(byD(8), A::CrouchBlock, 4)}},
-      crouchBlockRow(byD(80), flat(80), flat(120), flat(120)),
-      blockRow(),
-      {A::Walk,
-       false,
-       {to(byD(45), A::Stand, 1), to(byD(25), A::WalkBack, 2), to(byD(140), A::Crouch, 3), jumpForward(byD(50), 4)}},
-      {A::WalkBack,
-       false,
-       {to(byD(80), A::Stand, 1), to(byD(25), A::Walk, 2), to(byD(140), A::Crouch, 3), jumpBack(byD(40), 4)}},
-  };
+  b.idle = standardIdleTable();
   b.travel = [](Opponent& o, const AiStep& s) {
     int frame = o.clipFrame(A::Uppercut);
     if (o.currentAnimation == A::Uppercut && frame < 6 && o.onGround())

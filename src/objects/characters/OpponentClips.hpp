@@ -176,6 +176,24 @@ inline IdleRow blockRow(bool onlyWhileHeroNeutral = true) {
   return {A::Block, onlyWhileHeroNeutral, {to(flat(60), A::CrouchBlock, 1)}, true};
 }
 
+// The idle table of the decision step as it stands, Orvano's; DanKorvel takes it unchanged.
+inline std::vector<IdleRow> standardIdleTable() {
+  return {
+      {A::Stand, false, {to(byD(7), A::Walk, 1), to(byD(15), A::WalkBack, 2), to(byD(30), A::Crouch, 3)}},
+      {A::Crouch,
+       false,
+       {to(byD(20), A::Walk, 1), to(byD(20), A::WalkBack, 2), to(byD(20), A::Stand, 3), to(byD(8), A::CrouchBlock, 4)}},
+      crouchBlockRow(byD(80), flat(80), flat(120), flat(120)),
+      blockRow(),
+      {A::Walk,
+       false,
+       {to(byD(45), A::Stand, 1), to(byD(25), A::WalkBack, 2), to(byD(140), A::Crouch, 3), jumpForward(byD(50), 4)}},
+      {A::WalkBack,
+       false,
+       {to(byD(80), A::Stand, 1), to(byD(25), A::Walk, 2), to(byD(140), A::Crouch, 3), jumpBack(byD(40), 4)}},
+  };
+}
+
 inline CounterRow counter(std::function<std::array<double, 4>(double d)> f) {
   return [f = std::move(f)](const AiStep& s) { return f(s.d); };
 }
