@@ -46,17 +46,16 @@ constexpr std::array<engine::ScreenSize, 5> kScreens{engine::ScreenSize{768, 448
 
 std::string recordPath() { return std::string(kRecordStore) + ".json"; }
 
-// What a fighter shows this frame.
+// Where a fighter stands, how it fares and what it does; a clip that only loops in place does not count.
 struct FighterPulse {
   double x = 0, y = 0, vida = 0;
-  int animation = -1, frame = -1;
+  int animation = -1;
   bool operator==(const FighterPulse&) const = default;
 };
 
 FighterPulse pulseOf(const Zoderiv* f) {
   if (!f) return {};
-  const engine::Clip* clip = f->currentClip();
-  return {f->x, f->y, f->vida, static_cast<int>(f->currentAnimation), clip ? clip->currentFrame() : -1};
+  return {f->x, f->y, f->vida, static_cast<int>(f->currentAnimation)};
 }
 
 struct FightPulse {
