@@ -116,6 +116,41 @@ void relics(Canvas& c, const Palette& k, Dice& d) {
 
 }  // namespace
 
+// What is left of a colossal statue of the hero, drifting past the end of time: the head, broken off at the neck,
+// still smiling, and its stone halo in two pieces beside it.
+void statueHead(Canvas& c, const Palette& k, double x, double y, double s, double deg) {
+  auto P = [&](const Path& p) { return p.mapped(x, y, s, s, deg); };
+  const Rgb lit = k["relicLit"], stone = k["relicStone"], shade = k["relicShade"];
+  // The beard, broken off at the bottom in a jagged line.
+  const Path beard = Path::poly(
+      {{-16, 2}, {-18, 14}, {-14, 26}, {-9, 22}, {-5, 30}, {0, 24}, {5, 31}, {9, 23}, {14, 27}, {18, 14}, {16, 2}});
+  c.shaded(P(beard), lit, stone, shade, 2);
+  const Path skull = Path::ellipse(0, -6, 16, 17);
+  c.shaded(P(skull), lit, stone, shade, 2.5);
+  // The quiff, swept up and back.
+  c.shaded(P(Path::ellipse(3, -21, 15, 8)), lit, stone, shade, 2);
+  c.shaded(P(Path::ellipse(12, -25, 8, 5)), lit, stone, shade, 1.5);
+  // A smug face: one eye shut, a wide nose, the moustache curled up, the beard in strands.
+  const Rgb line = k["rockShade"];
+  c.fill(P(Path::band({{-10, -6}, {-6, -8}, {-2, -6}}, 0.9, 0.9)), line);
+  c.fill(P(Path::ellipse(6, -7, 2.6, 2.6)), line);
+  c.fill(P(Path::ellipse(6.8, -7.8, 0.9, 0.9)), lit);
+  c.fill(P(Path::band({{-14, -11}, {-8, -13}, {-3, -11}}, 0.8, 0.8)), line);
+  c.fill(P(Path::band({{3, -12}, {8, -14}, {12, -12}}, 0.8, 0.8)), line);
+  c.shaded(P(Path::ellipse(0, -1, 4.5, 3.8)), lit, stone, shade, 1);
+  c.fill(P(Path::band({{-13, 2}, {-6, 4}, {0, 5}, {6, 4}, {13, 2}}, 1.8, 1.8)), line);
+  c.fill(P(Path::band({{-6, 10}, {0, 12.5}, {6, 10}}, 1, 1)), line);
+  for (double t : {-11.0, -5.0, 2.0, 8.0, 13.0})
+    c.fill(P(Path::band({{t, 14}, {t + 1, 20}, {t * 0.8, 25}}, 0.6, 0.4)), shade);
+  // A crack from crown to beard, glowing with the rift's light.
+  c.fill(P(Path::band({{3, -23}, {-1, -14}, {2, -8}, {-3, 4}, {-1, 18}}, 0.9, 0.4)), k["crack"], 0.9);
+  // The halo, snapped in two.
+  c.save();
+  c.fill(P(Path::band({{-26, -34}, {-16, -40}, {-2, -41}}, 1.8, 1.8)), k["relicGold"]);
+  c.fill(P(Path::band({{8, -44}, {20, -42}, {28, -35}}, 1.8, 1.8)), k["relicGold"]);
+  c.restore();
+}
+
 void drawKedorb(Canvas& c, const Palette& k, Dice& d) {
   sky(c, -18, 170, {{0, k["void0"]}, {0.4, k["void1"]}, {0.75, k["void2"]}, {1, k["void3"]}});
   stars(c, d, 160, -18, 160, k["star"]);
@@ -132,6 +167,7 @@ void drawKedorb(Canvas& c, const Palette& k, Dice& d) {
   relics(c, k, d);
   // Far shards, hazed into the void, then near ones.
   haze(c, 100, 172, k["haze"], 0.45);
+  statueHead(c, k, 262, 124, 1.3, -16);
   for (auto [x, y, w, h] :
        Rows<4>{{-60, 104, 30, 22}, {120, 128, 16, 12}, {290, 96, 22, 18}, {440, 132, 34, 26}, {30, 140, 14, 10}}) {
     const Path s = shard(d, x, y, w, h);
