@@ -82,7 +82,17 @@ std::vector<Clip<ShowmanPose>> clips(const Art& art) {
     ShowmanPose l = turned(hurt(art), -90, {16, 36}, "ko"), b = turned(hurt(art), -84, {16, 30}, "hurt");
     l = flatOnBack(l);
     b = flatOnBack(b);
-    ShowmanPose up = turned(standing(art), -50, {12, 18}, "hurt"), kneel = turned(standing(art), -20, {4, 6}, "shout");
+    // Getting up: hunched on bent knees, so that his pompadour stays inside the picture.
+    ShowmanPose up = turned(standing(art), -50, {12, 18}, "hurt"), kneel = turned(standing(art), -8, {2, 0}, "shout");
+    up.body.hip.y += 20;
+    kneel.body.hip.y += 32;
+    kneel.body.lean = 22;
+    kneel.body.squash = 0.9;
+    for (auto* hand : {&kneel.body.nearArm, &kneel.body.farArm}) hand->wrist = hand->wrist + Pt{10, 38};
+    for (auto* q : {&up, &kneel}) {
+      q->body.head = 10;
+      q->body.headShift = {2, 4};
+    }
     up.doveOnShoulder = kneel.doveOnShoulder = false;
     add("orvano-suelo_", 190, 130, at(190, 130, -7, 30), {l, b, l, up, kneel}, {{body(0, 0, 100, 60)}});
   }
