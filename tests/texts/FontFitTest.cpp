@@ -97,21 +97,8 @@ struct Field {
   const char* where;
   std::string TextStrings::*text;
   float width;
-  bool upper = false;    // the field shows the text in capitals
-  float wrapHeight = 0;  // a field that may wrap a long label onto further lines within this height
+  bool upper = false;  // the field shows the text in capitals
 };
-
-// Whether the text, laid out in a box of width by height, shows whole: no line left out below the box.
-bool showsWhole(std::string_view font, const std::string& text, float width, float height) {
-  const engine::TextFormat format{.font = std::string(font), .size = engine::TextFormat::nativeSize};
-  const engine::TextLayout l = engine::layoutText(bitmapFonts(), text, format, width, height, false);
-  std::string shown;
-  for (const std::string& line : l.lines) shown += (shown.empty() ? "" : " ") + line;
-  std::string words;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
-  return shown == words && l.bounds.width <= width;
-}
 
 TEST(BitmapFonts, LongestLabelsFitTheirFields) {
   const Field fields[] = {
@@ -133,7 +120,7 @@ TEST(BitmapFonts, LongestLabelsFitTheirFields) {
       {"smallfont", "credits heading", &TextStrings::CREDITO_VOCES, 340},
       {"smallfont", "credits heading", &TextStrings::CREDITO_AGRADECIMIENTOS, 340},
       // Button labels, on one line across the button's face: large (269), medium (145), small (139) and the
-      // selector's space between its arrows (163).
+      // selector's room between its arrows (173).
       {"brodekfont", "large button", &TextStrings::DIFICULTAD_HUMILDAD, 269},
       {"brodekfont", "large button", &TextStrings::DIFICULTAD_PUTO_AMO, 269},
       {"brodekfont", "large button", &TextStrings::TRANSCENDER_HUMILDAD, 269},
@@ -144,17 +131,12 @@ TEST(BitmapFonts, LongestLabelsFitTheirFields) {
       {"brodekfont", "small button", &TextStrings::EMPEZAR, 139},
       {"brodekfont", "small button", &TextStrings::EQUIPAR, 139},
       {"brodekfont", "small button", &TextStrings::TRANSCENDER, 139},
-      // The selector wraps a long value between its arrows, on the button's 40 units.
-      {"brodekfont", "selector", &TextStrings::ACTITUD_PASIVA, 163, false, 40},
-      {"brodekfont", "selector", &TextStrings::ACTITUD_AGRESIVA, 163, false, 40},
+      {"brodekfont", "selector", &TextStrings::ACTITUD_PASIVA, 173},
+      {"brodekfont", "selector", &TextStrings::ACTITUD_AGRESIVA, 173},
   };
   for (const Field& f : fields) {
     for (const LangTable* table : {&languages().es, &languages().en}) {
       const std::string text = f.upper ? engine::utf8::toUpper(table->*f.text) : table->*f.text;
-      if (f.wrapHeight > 0) {
-        EXPECT_TRUE(showsWhole(f.font, text, f.width, f.wrapHeight)) << f.where << ": \"" << text << "\"";
-        continue;
-      }
       for (const std::string& line : linesOf(text)) {
         const float w = widthOf(f.font, line);
         EXPECT_GT(w, 0) << f.where << ": \"" << line << "\" is not measured";
@@ -163,7 +145,7 @@ TEST(BitmapFonts, LongestLabelsFitTheirFields) {
     }
   }
   for (const LangTable* table : {&languages().es, &languages().en})
-    for (const std::string& mode : table->gameModes) EXPECT_LE(widthOf("brodekfont", mode), 163) << mode;
+    for (const std::string& mode : table->gameModes) EXPECT_LE(widthOf("brodekfont", mode), 173) << mode;
 }
 
 // The pause menu writes its rows from 80 units left of its centre across plates of the menu art; the longest row

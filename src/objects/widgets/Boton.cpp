@@ -58,9 +58,11 @@ void Boton::build() {
   } else {
     textoBoton = &menu::addText(*this, s_, anchura, altura, text_, menu::bitmapFormat(), -2, -1);
     if (size_ == "Select") {
-      // The selector's picture carries an arrow at each end: a long value wraps between them instead of over them.
-      textoBoton->setBoxSize(anchura - 44, altura);
-      textoBoton->x = 20;
+      // The selector's picture carries an arrow at each end, 15 units in from either edge: the value is centred in
+      // the room between them, two units clear of each, so that the longest ("AGGRESSIVE ATTITUDE") stays on one
+      // line.
+      textoBoton->setBoxSize(anchura - 34, altura);
+      textoBoton->x = 17;
     }
   }
   auto& on = menu::addPicture(*this, s_, "botonOn");
@@ -104,6 +106,8 @@ void Boton::build() {
     textoToggle = &menu::addText(*this, s_, anchura, altura, "", menu::bitmapFormat(0xFFFF88, HAlign::Right), -20, 0);
   }
   if (icon_) icon_->touchable = false;
+  // The info badge reaches above the button's face, and it is what a player taps: it takes touches too.
+  if (logro) menu::addHitArea(*this, icon_->x, icon_->y, textoBoton->boxWidth(), textoBoton->boxHeight());
 
   auto& off = menu::addPicture(*this, s_, "botonOff");
   if (off.texture()) off.setWidth(anchura), off.setHeight(altura);

@@ -65,6 +65,19 @@ TEST_F(Widgets, KindsLayTheirPartsOut) {
   EXPECT_EQ(plain.textoToggle, nullptr);
 }
 
+TEST_F(Widgets, TheInfoButtonTakesTouchesOnItsBadgeAboveTheFace) {
+  Boton& info = make<Boton>("XS", "", "logro");
+  info.setPosition(16, 140);
+  std::vector<engine::TouchPhase> seen;
+  info.addEventListener(engine::events::Touch, [&](engine::Event& e) {
+    if (const engine::Touch* t = e.touch(info)) seen.push_back(t->phase);
+  });
+  const engine::Point badge{16 + info.textoBoton->x + 13, 140 + info.textoBoton->y + 13};
+  ASSERT_LT(badge.y, 140) << "the badge stands above the face";
+  tap(badge.x, badge.y);
+  EXPECT_EQ(seen, (std::vector{TouchPhase::Began, TouchPhase::Ended}));
+}
+
 TEST_F(Widgets, ASelectorsLabelSlidesBackAndOtherSizesStayDisplaced) {
   Boton& select = make<Boton>("Select", "A", "");
   Boton& medium = make<Boton>("M", "B", "");
