@@ -44,7 +44,7 @@ engine::Container& addBackButton(engine::Container& parent, Services& s) {
   auto& button = parent.add<engine::Container>();
   button.setName("backButton");
   addHitArea(button, areaX, 0, 384 - areaX, areaHeight);
-  addPicture(button, s, "back_button", pictureX, 0).touchable = false;
+  addPicture(button, s, "back_button", pictureX, 0);  // and the whole picture, which reaches a little lower
   return button;
 }
 
