@@ -95,7 +95,7 @@ std::vector<Clip<Pose>> clips(const Art& art) {
                             spun(h, -15, {0, -8}),
                             spun(h, -35, {6, -12}),
                             spun(h, -55, {12, -10}),
-                            spun(h, -75, {18, -6}),
+                            spun(h, -75, {15, -6}),
                             spun(h, -90, {22, 0}),
                             spun(lying(art), -95, {20, 18})};
     ps[6].face = "hurt";
@@ -136,7 +136,7 @@ std::vector<Clip<Pose>> clips(const Art& art) {
     stagger.head = 20;
     stagger.nearArm = grip({20, -52}, -60, "pistol");
     stagger.farArm = grip({-22, -66}, 150, "open");
-    Pose fall = spun(stagger, -30, {-6, -2});
+    Pose fall = spun(stagger, -30, {2, -2});
     fall.face = "ko";
     add("kranzer-bang_", 130, 150, centred(130, 150, -7, 3), {draw, raise, admire, aim, bang, stagger, fall});
   }
