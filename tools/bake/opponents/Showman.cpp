@@ -63,9 +63,9 @@ void drawShowman(Figure& f, const Materials& k, const ShowmanPose& sp, Pt o) {
   f.smear(p, o, k);
   // The cape behind everything: hangs from the shoulders, spread like a curtain call in his Super.
   {
-    const double w = 14 + sp.capeFlare * 30;
+    const double w = 14 + sp.capeFlare * 18;
     std::vector<Pt> cape = {
-        T({-8, -44}), T({-8 - w * 0.6, -20}), T({-10 - w, 8 + sp.capeFlare * 6}), T({-4, 12}), T({6, 8}), T({4, -42})};
+        T({-8, -44}), T({-8 - w * 0.6, -20}), T({-10 - w, 8 - sp.capeFlare * 10}), T({-4, 12}), T({6, 8}), T({4, -42})};
     const auto cp = Poly(cape);
     f.part(cp, "lining", 1.5, true);
     f.part(moved(cp, 1.5, -1), "cape", 3);
