@@ -123,6 +123,29 @@ void drawMastery(Canvas& c, const Palette& k, Dice& d) {
   }
   c.shaded(Path::rect(viewCentre - 16, 90, 32, 40), k["stoneLit"], k["stone"], k["stoneShade"], 3);
   vantor(c, k, viewCentre, 80, 24);
+  // The queue of hopefuls climbing to the seal, each sure that this time it will be theirs.
+  const Rgb tunics[] = {k["banner"], k["stoneShade"], k["bannerTrim"], k["cloudSeaShade"], k["bannerShade"]};
+  const Rgb skins[] = {hex("e8b090"), hex("c08060"), hex("f0c8a0"), hex("9c6448")};
+  int who = 0;
+  for (auto [x, y, arms] : Rows<3>{{214, 132, 2},
+                                   {226, 138, 0},
+                                   {239, 144, 1},
+                                   {252, 150, 0},
+                                   {270, 158, 0},
+                                   {284, 161, 1},
+                                   {298, 163, 0},
+                                   {313, 165, 0}}) {
+    Folk f;
+    f.outfit = tunics[who % 5];
+    f.skin = skins[who % 4];
+    f.hat = who % 3 == 0 ? k["bannerTrim"] : mix(f.skin, hex("3a2030"), 0.7);
+    f.shade = hex("2a1838");
+    f.hatKind = (who * 3) % 5;
+    f.arms = int(arms);
+    f.width = 9 + who % 3;
+    folk(c, f, x, y, 0.42, k["haze"], 0.3);
+    ++who;
+  }
   for (auto [x, top] :
        Rows<2>{{-92, 88}, {-44, 100}, {4, 108}, {52, 114}, {332, 114}, {380, 108}, {428, 100}, {476, 88}}) {
     pillar(c, k, d, x, top, 172, 13);
