@@ -153,6 +153,9 @@ std::vector<Frame> playMenu(const Kit& k) {
       padlock(k, cr, 128, 92, 1.8, metal);
       ring(r);
       if (lit) star(cr, 156, 96, 8, 2, 4, 0, kWhite);
+      // A locked costume cannot be worn into a fight: the start plate goes dark under the lock, as for a locked
+      // mode. The lit frame is only the purchase's flash, after which the start is ready again.
+      if (!lit) startPlate(cr, 16, 178, true);
     }));
   out.push_back(canvas("empezar_off", 384, 224, [&](Raster&, cairo_t* cr) { startPlate(cr, 16, 178, true); }));
   out.push_back(canvas(
@@ -232,11 +235,36 @@ std::vector<Frame> setupMenus(const Kit& k) {
     // Beside each level its emblem: the halo of humility, and the horned crown of the boss.
     const double y1 = 104, y2 = 149;
     cairo_new_path(cr);
-    ellipse(cr, 40, y1 - 4, 13, 5, rig::kInk);
-    ellipse(cr, 40, y1 - 4, 12, 4, k.gold.base);
-    ellipse(cr, 40, y1 - 4, 8, 2, rig::hex("000000"));
-    disc(cr, 40, y1 + 8, 7, k.mat("skin").base);
-    star(cr, 52, y1 - 10, 5, 1, 4, 0, kWhite);
+    // Humility: the hero's own head, eyes shut in a modest smile, under a floating halo.
+    const Pal skin = k.mat("skin"), hair = k.mat("hair");
+    ellipse(cr, 40, y1 - 13, 11, 4, rig::kInk);
+    ellipse(cr, 40, y1 - 13, 10, 3, k.gold.base);
+    ellipse(cr, 40, y1 - 14, 9, 1.5, k.gold.light);
+    ellipse(cr, 40, y1 - 12.5, 6.5, 1.5, rig::kInk);
+    ellipse(cr, 40, y1 + 1, 9, 10, skin.base);
+    ellipse(cr, 41.5, y1 + 2, 7.5, 8.5, skin.base);
+    ellipse(cr, 37.5, y1 + 0, 6, 7, skin.light);
+    // Swept hair with its quiff, and the full beard round the jaw.
+    fillPoly(cr, {31, y1 - 2, 32, y1 - 6, 36, y1 - 9, 42, y1 - 10, 47, y1 - 8,
+                  49, y1 - 4, 49, y1 - 1, 46, y1 - 5, 41, y1 - 6,  35, y1 - 6},
+             hair.base);
+    fillPoly(cr, {35, y1 - 9, 42, y1 - 10, 39, y1 - 8}, hair.light);
+    fillPoly(cr, {31, y1 + 3, 34, y1 + 4, 36, y1 + 8,  40, y1 + 9,  44, y1 + 8,  46, y1 + 4,
+                  49, y1 + 3, 49, y1 + 8, 45, y1 + 13, 40, y1 + 15, 35, y1 + 13, 31, y1 + 8},
+             hair.base);
+    fillPoly(cr, {35, y1 + 11, 40, y1 + 12, 45, y1 + 11, 43, y1 + 13, 40, y1 + 14, 37, y1 + 13}, hair.shade);
+    // Moustache, closed eyes and the blush of modesty.
+    fillPoly(cr, {35, y1 + 6, 38, y1 + 4, 40, y1 + 5, 42, y1 + 4, 45, y1 + 6, 42, y1 + 6, 40, y1 + 6.5, 38, y1 + 6},
+             hair.shade);
+    rect(cr, 40, y1 + 7, 1, 1, rig::hex("8a2a22"));
+    for (double ex : {35.0, 43.0}) {
+      rect(cr, ex, y1 - 1, 1, 1, rig::kInk);
+      rect(cr, ex + 1, y1, 2, 1, rig::kInk);
+      rect(cr, ex + 3, y1 - 1, 1, 1, rig::kInk);
+    }
+    rect(cr, 33, y1 + 2, 2, 1, rig::hex("f08a7a"));
+    rect(cr, 45, y1 + 2, 2, 1, rig::hex("f08a7a"));
+    star(cr, 53, y1 - 16, 4, 1, 4, 0, kWhite);
     fillPoly(cr, {28, y2 + 8, 28, y2 - 8, 34, y2 - 1, 40, y2 - 12, 46, y2 - 1, 52, y2 - 8, 52, y2 + 8}, k.gold.base);
     fillPoly(cr, {28, y2 + 4, 52, y2 + 4, 52, y2 + 8, 28, y2 + 8}, k.gold.shade);
     for (double x : {34.0, 40.0, 46.0}) disc(cr, x, y2 + 1, 1.5, k.red.base);

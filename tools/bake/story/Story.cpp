@@ -196,9 +196,10 @@ std::vector<Frame> bubble(const Kit& k) {
   out.push_back(canvas(
       "bocadillo", 250, 86,
       [&](Raster& r, cairo_t* cr) {
-        // A comic speech balloon: its tail points up at the speaker's portrait on the left.
+        // A comic speech balloon: its tail points up at the speaker's portrait on the left, a slim spike along the
+        // balloon's edge that stays outside the speaker's name plate, mirrored or not.
         const Rgb paper = rig::hex("fffaf0"), shade = rig::hex("e8dcc8");
-        fillPoly(cr, {14, 26, 2, 1, 40, 24}, paper);
+        fillPoly(cr, {3, 31, 1, 0, 8, 15, 30, 23}, paper);
         fillCut(cr, 0, 22, 250, 64, 12, paper);
         rect(cr, 6, 78, 238, 4, shade);
         fillCut(cr, 4, 25, 242, 4, 2, kWhite);
