@@ -121,6 +121,28 @@ void trophies(Canvas& c, const Palette& k, Dice& d, double x, double base, doubl
 
 }  // namespace
 
+// A winners' podium going down in the lava river, tilted, its number still polished.
+void sinkingPodium(Canvas& c, const Palette& k, double x, double y, double deg, int place) {
+  const double w = place == 1 ? 22 : 18, h = place == 1 ? 20 : 14;
+  c.shaded(Path::rect(-w / 2, -h, w, h + 6).mapped(x, y, 1, 1, deg), k["rockLit"], k["rock"], k["rockShade"], 2);
+  c.fill(Path::rect(-w / 2, -h, w, 2).mapped(x, y, 1, 1, deg), k["goldLit"]);
+  // The number, drawn as strokes: 1, 2 or 3.
+  auto bar = [&](double bx, double by, double bw, double bh) {
+    c.fill(Path::rect(bx, by, bw, bh).mapped(x, y, 1, 1, deg), k["gold"]);
+  };
+  const double t = -h + 4;
+  if (place == 1) {
+    bar(-1, t, 2.5, 10), bar(-3, t + 1, 2, 2), bar(-3, t + 9, 7, 1.5);
+  } else {
+    bar(-3, t, 6, 1.5), bar(2, t, 1.5, 4), bar(-3, t + 3.5, 6, 1.5), bar(-3, t + 7, 6, 1.5);
+    if (place == 2) bar(-3, t + 3.5, 1.5, 4);
+    if (place == 3) bar(2, t + 3.5, 1.5, 4);
+  }
+  // Lava closing over its foot.
+  c.fill(Path::ellipse(x, y + 1, w * 0.8, 2.6), k["lavaLit"]);
+  c.fill(Path::ellipse(x, y + 1, w * 0.5, 1.4), k["lavaCore"]);
+}
+
 void drawInferno(Canvas& c, const Palette& k, Dice& d) {
   sky(c, -18, 170, {{0, k["sky0"]}, {0.35, k["sky1"]}, {0.75, k["sky2"]}, {1, k["sky3"]}});
   for (int i = 0; i < 14; ++i) {
@@ -147,8 +169,18 @@ void drawInferno(Canvas& c, const Palette& k, Dice& d) {
     c.fill(Path::ellipse(x, y, d.u(3, 10), d.u(0.8, 1.6)), d.chance(0.5) ? k["lavaCrust"] : k["lavaCore"], 0.8);
   }
   c.glow(viewCentre, 160, 300, k["lavaGlow"], k.number("glow", 0.45), 0.15);
+  sinkingPodium(c, k, 8, 162, -14, 2);
+  sinkingPodium(c, k, 30, 160, 9, 1);
+  sinkingPodium(c, k, 372, 163, 16, 3);
   cage(c, k, 120, 40);
   cage(c, k, 262, 24);
+  // More medals on their chains, each somebody's pride.
+  for (auto [x, y1] : Rows<2>{{40, 40}, {176, 20}, {350, 34}}) {
+    chain(c, k, x, -18, y1);
+    c.fill(Path::poly({{x - 3, y1 - 2}, {x + 3, y1 - 2}, {x + 1, y1 + 3}, {x - 1, y1 + 3}}), k["lavaCrust"]);
+    c.shaded(Path::ellipse(x, y1 + 7, 5, 5), k["goldLit"], k["gold"], k["goldShade"], 1.2);
+    c.fill(Path::ellipse(x, y1 + 7, 2.4, 2.4), k["goldDeep"]);
+  }
   chain(c, k, -30, -18, 60);
   chain(c, k, 420, -18, 80);
   c.fill(Path::ellipse(-30, 66, 6, 6), k["gold"]);
