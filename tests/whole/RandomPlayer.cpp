@@ -282,7 +282,7 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
       const GameMenu* pauseMenu = inFight ? game.fightState.gameMenu : nullptr;
       if (persistent && pauseMenu && pauseMenu->visible && chance(0.8)) {
         app->keyDown(fightkeys::Space);
-        std::string fault = step();
+        fault = step();
         app->keyUp(fightkeys::Space);
         if (!fault.empty()) return fault;
         continue;
