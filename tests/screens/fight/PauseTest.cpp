@@ -106,8 +106,13 @@ TEST_F(Pauses, AnEarlyResumeWithdrawsTheSuperFreezesEnd) {
 // A knocked-out hero lying on the floor stays down through any resume.
 TEST_F(Pauses, AKnockedOutHeroStaysDownAfterAResume) {
   startQuietFight();
-  fight().heroKO = true;
-  hero().changecharacterAnim(A::Suelo, false);
+  place(100, 300);
+  hero().vida = 0.5;
+  enemy().changecharacterAnim(A::Hostia, false);  // a blow that lands: the hero is launched, falls and lies down
+  enemy().setHitBox(200, 0, 100, 100);
+  ASSERT_TRUE(stepUntil([&] { return fight().heroKO; }, 2));
+  enemy().setHitBox(0, 0, 0, 0);
+  ASSERT_TRUE(stepUntil([&] { return hero().currentAnimation == A::Suelo; }, 4));
   seconds(1);
   auto* floor = hero().characterArt(A::Suelo);
   ASSERT_EQ(floor->currentFrame(), 2);
