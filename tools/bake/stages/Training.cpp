@@ -73,6 +73,16 @@ void poster(Canvas& c, const Palette& k, double x, double y) {
 void mirror(Canvas& c, const Palette& k, double x, double y, double w, double h) {
   c.shaded(Path::rect(x - 3, y - 3, w + 6, h + 6), k["trophyLit"], k["mirrorFrame"], k["mirrorFrameShade"], 1.5);
   c.vgrad(Path::rect(x, y, w, h), y, y + h, {{0, k["mirror"]}, {1, mix(k["mirror"], k["brick"], 0.4)}});
+  // A lipstick heart drawn round the spot at head height where a certain someone admires himself after training,
+  // and a strip of tape on the floor line marking exactly where to stand.
+  const double hx = x + w * 0.62, hy = y + h * 0.34;
+  Path heart;
+  heart.move(hx, hy + 9).cubic(hx - 16, hy - 1, hx - 9, hy - 13, hx, hy - 5);
+  heart.cubic(hx + 9, hy - 13, hx + 16, hy - 1, hx, hy + 9).close();
+  c.fill(heart, k["posterRed"], 0.85);
+  c.fill(heart.mapped(hx * 0.22, hy * 0.22 + 0.8, 0.78, 0.78), mix(k["mirror"], k["brick"], 0.15));
+  c.fill(Path::rect(hx - 12, y + h - 5, 24, 3), k["tape"], 0.9);
+  c.fill(Path::rect(hx - 1, y + h - 9, 2, 7), k["tape"], 0.9);
   for (double t : {0.2, 0.5})
     c.fill(Path::poly({{x + w * t, y}, {x + w * t + 8, y}, {x + w * t - 6, y + h}, {x + w * t - 14, y + h}}),
            k["mirrorLit"], 0.4);
