@@ -139,5 +139,24 @@ TEST_F(Pauses, TheBlockedSlapStopResumesOnlyALiveSlap) {
   EXPECT_TRUE(hero().hitBox.closed());
 }
 
+// Paused within the blocked slap's stop, the stop's end leaves the frozen slap alone; the resume starts it again.
+TEST_F(Pauses, TheBlockedSlapStopLeavesAPausedSlapToTheResume) {
+  startQuietFight();
+  place(100, 180);
+  enemy().changecharacterAnim(A::Block, false);
+  enemy().setHurtBox(0, 0, 100, 100);
+  tap(key::Punch);
+  ASSERT_TRUE(stepUntil([&] { return screen().slapStop.has_value(); }, 1));
+  tap(key::Space);
+  ASSERT_TRUE(fight().pause);
+  auto* slap = hero().characterArt(A::Slap);
+  const int frame = slap->currentFrame();
+  seconds(0.3);
+  EXPECT_FALSE(app->framework().clock().contains(*slap)) << "still frozen by the pause";
+  EXPECT_EQ(slap->currentFrame(), frame);
+  tap(key::Space);
+  EXPECT_TRUE(app->framework().clock().contains(*slap)) << "the resume plays it on";
+}
+
 }  // namespace
 }  // namespace brodek::testing
