@@ -674,7 +674,18 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
   // A small second photo: the seal, and a cut-out advert for a book of humility.
   fillCut(cr, 260, 390 - 4, 112, 70, 1, ink);
   rect(cr, 262, 388, 108, 66, rig::hex("c8bca8"));
-  seal(k, cr, 316, 414, 16);
+  // The advert: his book on humility, his own face on the cover, and the seal he gave it.
+  fillCut(cr, 276, 391, 42, 58, 1, ink);
+  rect(cr, 277, 392, 40, 56, k.red.shade);
+  rect(cr, 277, 392, 4, 56, k.red.base);
+  rect(cr, 284, 396, 28, 3, k.gold.base);
+  rect(cr, 286, 401, 24, 2, k.gold.shade);
+  cairo_save(cr);
+  cairo_rectangle(cr, 282, 404, 34, 40);
+  cairo_clip(cr);
+  put(k, cr, "SheetAtlas3", "skinBrodek_cara_ok", 0, 298, 444, false, 0.27);
+  cairo_restore(cr);
+  seal(k, cr, 342, 414, 14);
   print(cr, k.pixel, t.third, 12, 398, 8, ink);
   column(12, 406, 238, 8);
   rect(cr, 10, H - 8, W - 20, 2, ink);
