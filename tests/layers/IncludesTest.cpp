@@ -4,10 +4,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 
 namespace {
+
+// The file of a line `#include "file"`, or nothing for any other line.
+std::string quotedInclude(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return {};
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+  const std::size_t open = line.find_first_not_of(" \t", at + 7);
+  if (open == std::string::npos || line[open] != '"') return {};
+  const std::size_t close = line.find('"', open + 1);
+  return close == std::string::npos ? std::string{} : line.substr(open + 1, close - open - 1);
+}
 
 // Each folder of src/ may include only itself and the folders below it; the root's files (the application) sit on
 // top, and the platform sees the engine alone.
@@ -17,7 +28,6 @@ TEST(Layers, IncludesPointDown) {
   const std::filesystem::path src = std::filesystem::path(root) / "src";
   const std::map<std::string, int> rank{{"engine", 0},  {"texts", 1},   {"core", 2},
                                         {"objects", 3}, {"screens", 4}, {"", 5}};
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     const auto ext = entry.path().extension();
@@ -27,9 +37,8 @@ TEST(Layers, IncludesPointDown) {
     const std::string folder = relative.has_parent_path() ? relative.begin()->string() : "";
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const std::string target = m[1];
+      const std::string target = quotedInclude(line);
+      if (target.empty()) continue;
       const auto slash = target.find('/');
       const std::string to = slash == std::string::npos ? "" : target.substr(0, slash);
       if (to == "platform") {
