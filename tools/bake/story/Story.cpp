@@ -698,16 +698,21 @@ struct MailText {
 
 // The trophy mail: a head, then one entry per stage whose first place the hero took; the signature is stamped on the
 // entry's line, 40 rows lower in the versions whose head runs longer.
+//
+// The mail drifts left as it scrolls, a tenth of a unit per row, so the page is set slanted: each entry stands a tenth
+// of its distance below the head further right (15.7 units an entry), and comes to rest at the view's left margin
+// with the signature on its line. The sheet is 360 units wide; the paper runs on to the canvas's right edge so that
+// it still fills the view when the last entry has drifted 100 units left.
 void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDrop) {
   auto* cr = r.cr();
-  const int W = r.width(), H = r.height();
+  const int W = 360, paperW = r.width(), H = r.height();
   const Rgb paper = rig::hex("fbf6ea"), ink = rig::hex("2a2430"), rule = rig::hex("c9b8a0");
-  rect(cr, 0, 0, W, H, rig::kInk);
-  rect(cr, 2, 0, W - 4, H, paper);
+  rect(cr, 0, 0, paperW, H, rig::kInk);
+  rect(cr, 2, 0, paperW - 4, H, paper);
   // Head: the window's title bar, the sender and the subject, the seal.
-  rect(cr, 2, 0, W - 4, 22, k.royal.base);
-  rect(cr, 2, 0, W - 4, 3, k.royal.light);
-  for (int i = 0; i < 3; ++i) ball(cr, W - 14 - i * 12, 11, 3, i == 0 ? k.red : k.gold);
+  rect(cr, 2, 0, paperW - 4, 22, k.royal.base);
+  rect(cr, 2, 0, paperW - 4, 3, k.royal.light);
+  for (int i = 0; i < 3; ++i) ball(cr, W + 10 - i * 12, 11, 3, i == 0 ? k.red : k.gold);
   print(cr, k.pixel, "ZEVORAR MAIL", 10, 15, 8, kWhite);
   print(cr, k.pixel, t.from, 12, 40, 8, ink);
   print(cr, k.pixel, t.subject, 12, 54, 8, ink);
@@ -721,10 +726,12 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
     rect(cr, 12, 134, 200, 10, rig::kInk);
     print(cr, k.pixel, "########", 70, 143, 8, kWhite);
   }
-  // The entries.
+  // The entries, each shifted right by its drift (and 6 more, a margin in from the view's edge).
   for (int e = 0; e < 5; ++e) {
     const double top = 210 + 157.0 * e - 3 + lineDrop;
     const double y0 = 210 + 157.0 * e - 20;
+    cairo_save(cr);
+    cairo_translate(cr, std::round(15.7 * (e + 1)) + 6, 0);
     rect(cr, 10, y0, W - 20, 1, rule);
     print(cr, k.pixel, t.firstIn, 14, y0 + 16, 8, rig::hex("8a7a6a"));
     print(cr, k.pixel, t.fields[std::size_t(e)], 14, y0 + 28, 8, k.red.shade);
@@ -748,9 +755,11 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
     cairo_restore(cr);
     seal(k, cr, W - 24, y0 + 104, 9);
     for (int i = 0; i < 4; ++i) rect(cr, 14, y0 + (lineDrop ? 40 : 80) + i * 8, std::round(d.in(140, 220)), 2, rule);
+    cairo_restore(cr);
   }
-  rect(cr, 10, H - 40, W - 20, 1, rule);
-  seal(k, cr, W / 2.0, H - 20, 10);
+  const double footShift = std::round(15.7 * 5) + 6;
+  rect(cr, 10 + footShift, H - 40, W - 20, 1, rule);
+  seal(k, cr, footShift + W / 2.0, H - 20, 10);
 }
 
 MailText mailText(const Kit& k, const char* lang) {
@@ -794,9 +803,9 @@ const std::vector<Pic>& pictures() {
       {"WinImg", 384, 364, winImg},
       {"NewsImg", 384, 470, [](const Kit& k, Raster& r) { news(k, r, newsText(k, "es")); }},
       {"NewsImgENG", 384, 470, [](const Kit& k, Raster& r) { news(k, r, newsText(k, "en")); }},
-      {"ZevorarMail", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), false, 0); }},
-      {"ZevorarMailCensored", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), true, 40); }},
-      {"ZevorarENG", 360, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "en"), false, 40); }},
+      {"ZevorarMail", 480, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), false, 0); }},
+      {"ZevorarMailCensored", 480, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "es"), true, 40); }},
+      {"ZevorarENG", 480, 1240, [](const Kit& k, Raster& r) { mail(k, r, mailText(k, "en"), false, 40); }},
   };
   return pics;
 }
