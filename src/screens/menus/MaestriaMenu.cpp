@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t kCaptionOpen = 0xDDBC65;
 constexpr std::uint32_t kCaptionClosed = 0x473E28;
 constexpr std::uint32_t kDescription = 0xFFEEDD;
-constexpr std::uint32_t kDescriptionDim = 0x6A6961;
+constexpr std::uint32_t kDescriptionDim = 0xB4ABC2;  // dimmed, still to be read while deciding to buy
 constexpr std::uint32_t kDescriptionClosed = 0xECD38F;
 constexpr float kScrollX = 8;
 constexpr float kHexagon = 64;
