@@ -115,6 +115,30 @@ void tiers(Canvas& c, const Palette& k, Dice& d, double x0, double x1, double di
   }
 }
 
+// The launch's real product: an empty glass case on a plinth under its own spotlight, with the price card.
+void emptyCase(Canvas& c, const Palette& k, double x, double base) {
+  c.save();
+  c.additive(true);
+  c.fill(Path::poly({{x - 3, -18}, {x + 3, -18}, {x + 20, base}, {x - 20, base}}), k["beamC"], 0.06);
+  c.additive(false);
+  c.restore();
+  c.fill(Path::ellipse(x, base + 1, 18, 2.5), k["hall0"], 0.6);
+  c.shaded(Path::rect(x - 10, base - 22, 20, 22), k["lectern"], k["lecternShade"], k["lecternDark"], 2);
+  c.fill(Path::rect(x - 12, base - 24, 24, 3), k["lectern"]);
+  // The glass: only its edges and a glint show, since there is nothing inside.
+  const double top = base - 54;
+  c.fill(Path::rect(x - 11, top, 22, 30), k["deviceEdge"], 0.12);
+  for (const Path& e : {Path::rect(x - 11, top, 1, 30), Path::rect(x + 10, top, 1, 30), Path::rect(x - 11, top, 22, 1)})
+    c.fill(e, k["deviceEdge"], 0.7);
+  c.fill(Path::poly({{x - 8, top + 3}, {x - 5, top + 3}, {x - 9, top + 14}, {x - 12 + 3, top + 14}}), k["deviceLit"],
+         0.5);
+  c.fill(Path::star(x + 4, top + 15, 2.5, 0.8, 4), k["spark"], 0.8);
+  // The price card on a string: one coin, then more coins.
+  c.fill(Path::rect(x + 11, base - 30, 0.6, 6), k["barDim"]);
+  c.fill(Path::rect(x + 8, base - 24, 12, 8), k["lectern"]);
+  for (int i = 0; i < 3; ++i) c.fill(Path::ellipse(x + 10.5 + i * 3.5, base - 20, 1.4, 1.4), k["ring"]);
+}
+
 }  // namespace
 
 void drawDanKorvel(Canvas& c, const Palette& k, Dice& d) {
@@ -144,6 +168,7 @@ void drawDanKorvel(Canvas& c, const Palette& k, Dice& d) {
   for (double y : {176.0, 186.0, 200.0, 220.0, 246.0}) c.fill(Path::rect(-110, y, 604, 0.8), k["floorLine"], 0.5);
   c.fill(Path::rect(-110, 168, 604, 3), k["floorEdge"]);
   c.glow(viewCentre, 170, 320, k["floorEdgeGlow"], 0.3, 0.05);
+  emptyCase(c, k, 300, 196);
   // The lectern, stage left, with a potted plant for authenticity.
   Path lectern = Path::poly({{386, 196}, {390, 160}, {414, 160}, {418, 196}});
   c.fill(Path::ellipse(402, 197, 20, 2.5), k["hall0"], 0.6);
