@@ -72,8 +72,9 @@ void PlayMenu::createMenuArt() {
   menu::addText(*this, s_, 60, 30, "OK", menu::bitmapFormat(), 51, 183).setName("startCaption");
   skinBlockedOff = &menu::addPicture(*this, s_, "skin_blocked_off");
   skinBlockedOff->touchable = false;
-  skinName = &menu::addText(*this, s_, 160, 20, "", menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), 10, 4);
-  skinDescription = &menu::addText(*this, s_, 139, 27, "", menu::pressStart(6.5f, 0xFFEEDD), 10, 22);
+  // Name and description keep a margin inside the panel's gold frame and end above the preview's window.
+  skinName = &menu::addText(*this, s_, 160, 20, "", menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), 14, 4);
+  skinDescription = &menu::addText(*this, s_, 139, 27, "", menu::pressStart(6.5f, 0xFFEEDD), 14, 21);
   empezarOff = &menu::addPicture(*this, s_, "empezar_off");
   empezarOff->touchable = false;
   auto& shadow = add<Shadow>(s_);
