@@ -62,7 +62,8 @@ std::vector<Frame> titleFigure(const Kit& k) {
   const Map headAt = affine({196, 104}, -4, 0.52 * K);
   auto draw = [&](const std::string& name, const std::function<Figure()>& make) {
     for (int lit = 0; lit < 2; ++lit) {
-      Raster r(384, 224, 0, 0);
+      // Taller than the view: the bounce lifts the body up to 18 units, and its foot must never show.
+      Raster r(384, 256, 0, 0);
       Figure f = make();
       rig::paint(r, f, k.mats);
       if (lit) flash(r);
