@@ -124,6 +124,7 @@ void Dialogues::build() {
                                                             .color = 0x444444,
                                                             .hAlign = engine::HAlign::Left,
                                                             .vAlign = engine::VAlign::Top,
+                                                            .leading = 1.7f,  // air between the lines
                                                             .kerning = false});
   textoDialogo->setPosition(20, 158);
 

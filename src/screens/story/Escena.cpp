@@ -25,8 +25,15 @@ std::string lowerFirst(std::string_view id) {
   return out;
 }
 
+// The scenes' running texts, with a little air between their lines: this face's capitals fill the whole line, so
+// without it one line's descenders meet the next line's capitals.
 engine::TextFormat pressStart(float size, std::uint32_t colour, engine::HAlign align = engine::HAlign::Left) {
-  return {.font = "fontPressStart", .size = size, .color = colour, .hAlign = align, .vAlign = engine::VAlign::Top};
+  return {.font = "fontPressStart",
+          .size = size,
+          .color = colour,
+          .hAlign = align,
+          .vAlign = engine::VAlign::Top,
+          .leading = size / 4};
 }
 
 engine::TextFormat brodekFont() {
