@@ -195,8 +195,10 @@ void Hud::createHudArt() {
   textStageInfo = addText(175, 130, -87, 112, 1.5f, 1.5f,
                           format("fontPressStart", 11, 0xFFFFFF, HAlign::Center, VAlign::Top, -2), 0x000000, caption);
 
-  auto labelsLook = format("fontPressStart", 7.5f, 0xFFF78F, HAlign::Left, VAlign::Top);
-  auto valuesLook = format("fontPressStart", 7.5f, 0xFFFFFF, HAlign::Right, VAlign::Top);
+  // The table's rows get a little air, so that one row's descenders stay off the next row's capitals.
+  constexpr float statsLeading = 1.5f;
+  auto labelsLook = format("fontPressStart", 7.5f, 0xFFF78F, HAlign::Left, VAlign::Top, statsLeading);
+  auto valuesLook = format("fontPressStart", 7.5f, 0xFFFFFF, HAlign::Right, VAlign::Top, statsLeading);
   valuesLook.kerning = false;
   auto labelsShadowLook = labelsLook;
   labelsShadowLook.color = 0x000000;
