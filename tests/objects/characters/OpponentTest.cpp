@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "objects/characters/OpponentRig.hpp"
 
 namespace brodek {
@@ -33,6 +35,65 @@ TEST_F(OpponentTest, BuildingShowsOnlyTheStandOnTheClockAndTakesTheCarriedMeter)
     EXPECT_EQ(rig.framework.clock().contains(*clip), anim == A::Stand) << animationName(anim);
   }
   EXPECT_EQ(o->characterArt(A::Heil), nullptr) << "Kranzer's moves are his own";
+}
+
+// The clips every member shares, each with the member's own boxes: a wrong box in one member's table shows here.
+TEST_F(OpponentTest, EachMembersSharedClipsSetItsOwnBodyBoxes) {
+  struct Row {
+    const char* id;
+    Box stand, standing, hit, launch, jump;  // jump closed: he has no jump
+  };
+  const Row rows[] = {
+      {"Orvano", {0, 0, 48, 107}, {0, 0, 48, 107}, {0, 0, 48, 107}, {0, 0, 40, 100}, {0, 0, 60, 100}},
+      {"Tarvil", {0, 0, 31, 100}, {0, 0, 48, 107}, {0, 0, 48, 107}, {0, 0, 40, 100}, {0, 0, 60, 100}},
+      {"DanKorvel", {0, 0, 45, 110}, {0, 0, 45, 110}, {-10, 0, 35, 110}, {0, 0, 40, 100}, {0, 0, 60, 100}},
+      {"Kranzer", {0, 0, 38, 100}, {0, 0, 38, 100}, {0, 0, 38, 100}, {0, 0, 40, 100}, {}},
+      {"Nefira", {0, 0, 40, 100}, {0, 0, 40, 100}, {-10, 0, 35, 110}, {0, 0, 40, 100}, {0, 0, 40, 90}},
+      {"Br0dek", {0, 0, 60, 110}, {0, 0, 60, 110}, {-10, 0, 35, 110}, {0, 0, 40, 100}, {0, 0, 60, 100}},
+      {"Kedorb", {0, 0, 42, 110}, {0, 0, 42, 110}, {-10, 0, 35, 110}, {0, 0, 42, 110}, {0, 0, 40, 90}},
+  };
+  auto expectBox = [](const Box& seen, const Box& want, const std::string& what) {
+    EXPECT_TRUE(seen.x == want.x && seen.y == want.y && seen.w == want.w && seen.h == want.h)
+        << what << ": (" << seen.x << ", " << seen.y << ", " << seen.w << ", " << seen.h << ")";
+  };
+  for (const Row& row : rows) {
+    testing::OpponentRig fresh;
+    auto o = fresh.make(row.id);
+    // Plays an animation until its clip enters the frame and returns the body box it then has.
+    auto bodyAt = [&](A anim, int frame) {
+      o->setHurtBox(0, 0, 1, 1);
+      o->changecharacterAnim(anim);
+      // A frame 0 is entered only by the wrap: it must be left first.
+      bool left = frame != 0;
+      for (int i = 0; i < 600; ++i) {
+        fresh.step();
+        if (o->clipFrame(anim) != frame)
+          left = true;
+        else if (left)
+          break;
+      }
+      return o->hurtBox1;
+    };
+    std::string id = row.id;
+    expectBox(bodyAt(A::Stand, 1), row.stand, id + " Stand");
+    expectBox(bodyAt(A::Walk, 1), row.standing, id + " Walk");
+    // Played backwards, the walk sets its box on the frame that shows its second picture.
+    int back = o->characterArt(A::WalkBack)->numFrames() - 2;
+    expectBox(bodyAt(A::WalkBack, back), row.standing, id + " WalkBack");
+    expectBox(bodyAt(A::Block, 1), row.standing, id + " Block");
+    expectBox(bodyAt(A::CrouchBlock, 1), {0, 0, 38, 60}, id + " CrouchBlock");
+    expectBox(bodyAt(A::Crouch, 1), {0, 0, 38, 60}, id + " Crouch");
+    o->setHitBox(10, 10, 10, 10);
+    expectBox(bodyAt(A::Hit, 1), row.hit, id + " Hit");
+    EXPECT_TRUE(o->hitBox.closed()) << id << " Hit shuts the attack box";
+    expectBox(bodyAt(A::Launch, 1), row.launch, id + " Launch");
+    expectBox(bodyAt(A::Launch, 5), {0, -20, 100, 60}, id + " Launch falling");
+    if (row.jump.closed())
+      EXPECT_EQ(o->characterArt(A::Jump), nullptr) << id;
+    else
+      expectBox(bodyAt(A::Jump, 1), row.jump, id + " Jump");
+    expectBox(bodyAt(A::Suelo, 1), {0, 0, 0, 0}, id + " Suelo: out of reach on the floor");
+  }
 }
 
 TEST_F(OpponentTest, ChangingAnimationRestartsAndAStandAfterAJumpStartsAtFrameFive) {
