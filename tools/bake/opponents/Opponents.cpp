@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -95,6 +96,15 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
         if (std::any_of(it->second.begin(), it->second.end(), [](const Box& b) { return b.attack; }))
           strikes.push_back(s);
     contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + "-strikes.png"), strikes, boxes);
+    // With BAKE_REACH set, every open attack box and how much of it the blow fills.
+    if (std::getenv("BAKE_REACH"))
+      for (const auto& s : strikes)
+        for (const auto& b : boxes.at(s.name))
+          if (b.attack) {
+            const Reach r = reach(*s.canvas, b, boxes.at(s.name));
+            std::printf("reach %s %s box %g,%g %gx%g whole %.2f beyond %.2f (%d)\n", m.atlas.c_str(), s.name.c_str(),
+                        b.x, b.y, b.w, b.h, r.whole, r.beyond, r.beyondArea);
+          }
     std::cout << "atlas " << m.atlas << ": " << sprites.size() << " frames\n";
   }
 }

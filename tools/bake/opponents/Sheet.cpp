@@ -2,9 +2,37 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace bake::opponents {
+
+Reach reach(Canvas& canvas, const Box& strike, const std::vector<Box>& frameBoxes) {
+  cairo_surface_flush(canvas.surface());
+  const auto* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  const int x0 = std::max(0, int(std::floor(strike.x))), y0 = std::max(0, int(std::floor(strike.y)));
+  const int x1 = std::min(canvas.width(), int(std::ceil(strike.x + strike.w)));
+  const int y1 = std::min(canvas.height(), int(std::ceil(strike.y + strike.h)));
+  auto inBody = [&](double x, double y) {
+    return std::any_of(frameBoxes.begin(), frameBoxes.end(), [&](const Box& b) {
+      return !b.attack && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+    });
+  };
+  int area = 0, filled = 0, beyond = 0, beyondFilled = 0;
+  for (int y = y0; y < y1; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+    for (int x = x0; x < x1; ++x) {
+      const bool opaque = (row[x] >> 24) > 127;
+      ++area;
+      filled += opaque;
+      if (!inBody(x + 0.5, y + 0.5)) ++beyond, beyondFilled += opaque;
+    }
+  }
+  // A box wholly off the canvas is filled by nothing.
+  return {area ? double(filled) / area : 0, beyond ? double(beyondFilled) / beyond : 1, beyond};
+}
 
 void contactSheet(const std::filesystem::path& file, const std::vector<Sprite>& sprites, const Boxes& boxes) {
   const int pad = 6, label = 12, maxWidth = 2800, zoom = 2;
