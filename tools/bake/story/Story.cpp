@@ -616,6 +616,59 @@ void winImg(const Kit& k, Raster& r) {
   }
 }
 
+// The number of letters of a UTF-8 text.
+std::size_t letters(const std::string& text) {
+  return std::size_t(
+      std::count_if(text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
+// Small print in the 8-texel face on the story's papers. The face squeezes its accented capitals to the height of its
+// small letters, so they are set again as the full capital under the face's own spacing mark, one clear row above it.
+void printPixel(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double x, double y, double size, Rgb c) {
+  struct Mark {
+    const char* letter;
+    const char* base;
+    const char* mark;
+  };
+  static const Mark marks[] = {{"\u00C1", "A", "\u00B4"}, {"\u00C9", "E", "\u00B4"}, {"\u00CD", "I", "\u00B4"},
+                               {"\u00D3", "O", "\u00B4"}, {"\u00DA", "U", "\u00B4"}, {"\u00DC", "U", "\u00A8"},
+                               {"\u00D1", "N", "\u02DC"}};
+  cairo_save(cr);
+  noAntialias(cr);
+  cairo_set_font_face(cr, face);
+  cairo_set_font_size(cr, size);
+  rgb(cr, c);
+  double pen = x;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
+    std::string letter = text.substr(i, n), mark;
+    i += n;
+    for (const Mark& m : marks)
+      if (letter == m.letter) letter = m.base, mark = m.mark;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, letter.c_str(), &e);
+    cairo_move_to(cr, pen, y);
+    cairo_show_text(cr, letter.c_str());
+    if (!mark.empty()) {
+      cairo_text_extents_t m;
+      cairo_text_extents(cr, mark.c_str(), &m);
+      const double dx = std::round(e.x_bearing + e.width / 2 - (m.x_bearing + m.width / 2));
+      const double dy = std::round(e.y_bearing - 1 - (m.y_bearing + m.height));
+      cairo_move_to(cr, pen + dx, y + dy);
+      cairo_show_text(cr, mark.c_str());
+    }
+    pen += e.x_advance;
+  }
+  cairo_restore(cr);
+}
+
 struct NewsText {
   std::string masthead, date, headline1, headline2, caption, second, third, fourth;
 };
@@ -630,8 +683,8 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
   halftone(cr, 0, 0, W, H, rig::hex("d8cdb8"), 0.7, 3);
   // Masthead.
   word(cr, k.heavy, t.masthead, W / 2.0, 22, 26, Pal{rig::hex("3a3236"), ink, ink, ink}, grey, 0, 0.5);
-  rect(cr, 10, 38, W - 20, 2, ink);
-  print(cr, k.pixel, t.date, 12, 48, 8, ink);
+  rect(cr, 10, 35, W - 20, 2, ink);  // high enough to leave the date's accents a clear row
+  printPixel(cr, k.pixel, t.date, 12, 48, 8, ink);
   rect(cr, 10, 52, W - 20, 1, ink);
   // Headline in two lines.
   word(cr, k.heavy, t.headline1, W / 2.0, 70, 22, Pal{ink, ink, ink, ink}, grey, 0, 0.5);
@@ -644,7 +697,7 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
   cairo_rectangle(cr, hx, hy, hw, hh);
   cairo_fill(cr);
   cairo_restore(cr);
-  print(cr, k.pixel, t.caption, hx - 4, hy + hh + 14, 8, ink);
+  printPixel(cr, k.pixel, t.caption, hx - 4, hy + hh + 17, 8, ink);
   // The columns beside and under the photo.
   Dice d{31};
   auto column = [&](double x, double y, double w, int lines) {
@@ -669,7 +722,7 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
   for (int i = 0; i < 3; ++i)
     put(k, cr, beaten[i], "cara_ko", 0, 157 + i * 36, 358, i == 2, 0.36, 0.25, rig::hex("6a5a48"));
   cairo_restore(cr);
-  print(cr, k.pixel, t.fourth, 138, 372, 8, ink);
+  printPixel(cr, k.pixel, t.fourth, 138, 372, 8, ink);
   column(136, 380, 114, 1);
   // A small second photo: the seal, and a cut-out advert for a book of humility.
   fillCut(cr, 260, 390 - 4, 112, 70, 1, ink);
@@ -686,7 +739,7 @@ void news(const Kit& k, Raster& r, const NewsText& t) {
   put(k, cr, "SheetAtlas3", "skinBrodek_cara_ok", 0, 298, 444, false, 0.27);
   cairo_restore(cr);
   seal(k, cr, 342, 414, 14);
-  print(cr, k.pixel, t.third, 12, 398, 8, ink);
+  printPixel(cr, k.pixel, t.third, 12, 398, 8, ink);
   column(12, 406, 238, 8);
   rect(cr, 10, H - 8, W - 20, 2, ink);
 }
@@ -713,18 +766,18 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
   rect(cr, 2, 0, paperW - 4, 22, k.royal.base);
   rect(cr, 2, 0, paperW - 4, 3, k.royal.light);
   for (int i = 0; i < 3; ++i) ball(cr, W + 10 - i * 12, 11, 3, i == 0 ? k.red : k.gold);
-  print(cr, k.pixel, "ZEVORAR MAIL", 10, 15, 8, kWhite);
-  print(cr, k.pixel, t.from, 12, 40, 8, ink);
-  print(cr, k.pixel, t.subject, 12, 54, 8, ink);
+  printPixel(cr, k.pixel, "ZEVORAR MAIL", 10, 15, 8, kWhite);
+  printPixel(cr, k.pixel, t.from, 12, 40, 8, ink);
+  printPixel(cr, k.pixel, t.subject, 12, 54, 8, ink);
   rect(cr, 10, 62, W - 20, 1, rule);
   seal(k, cr, W - 40, 96, 22);
-  print(cr, k.pixel, t.intro1, 12, 82, 8, ink);
-  print(cr, k.pixel, t.intro2, 12, 96, 8, ink);
+  printPixel(cr, k.pixel, t.intro1, 12, 82, 8, ink);
+  printPixel(cr, k.pixel, t.intro2, 12, 96, 8, ink);
   Dice d{11};
   for (int i = 0; i < 8; ++i) rect(cr, 12, 110 + i * 8, std::round(d.in(180, 250)), 2, rule);
   if (censored) {
     rect(cr, 12, 134, 200, 10, rig::kInk);
-    print(cr, k.pixel, "########", 70, 143, 8, kWhite);
+    printPixel(cr, k.pixel, "########", 70, 143, 8, kWhite);
   }
   // The entries, each shifted right by its drift (and 6 more, a margin in from the view's edge).
   for (int e = 0; e < 5; ++e) {
@@ -733,14 +786,14 @@ void mail(const Kit& k, Raster& r, const MailText& t, bool censored, int lineDro
     cairo_save(cr);
     cairo_translate(cr, std::round(15.7 * (e + 1)) + 6, 0);
     rect(cr, 10, y0, W - 20, 1, rule);
-    print(cr, k.pixel, t.firstIn, 14, y0 + 16, 8, rig::hex("8a7a6a"));
-    print(cr, k.pixel, t.fields[std::size_t(e)], 14, y0 + 28, 8, k.red.shade);
+    printPixel(cr, k.pixel, t.firstIn, 14, y0 + 16, 8, rig::hex("8a7a6a"));
+    printPixel(cr, k.pixel, t.fields[std::size_t(e)], 14, y0 + 28, 8, k.red.shade);
     // The holder until now, struck through by the signature's line.
-    print(cr, k.pixel, t.holders[std::size_t(e)], 150, y0 + 28, 8, ink);
-    rect(cr, 146, y0 + 24, t.holders[std::size_t(e)].size() * 8 + 8, 1, k.red.base);
+    printPixel(cr, k.pixel, t.holders[std::size_t(e)], 150, y0 + 28, 8, ink);
+    rect(cr, 146, y0 + 24, letters(t.holders[std::size_t(e)]) * 8 + 8, 1, k.red.base);
     // The signature line the stamp lands on.
     rect(cr, 14, top + 40, 110, 1, ink);
-    print(cr, k.pixel, t.sign, 14, top + 52, 8, rig::hex("8a7a6a"));
+    printPixel(cr, k.pixel, t.sign, 14, top + 52, 8, rig::hex("8a7a6a"));
     // A little picture of the field: frame and emblem.
     static const char* mats[5] = {"moss", "teal", "gold", "royal", "steel"};
     const Pal m = k.mat(mats[e]);
