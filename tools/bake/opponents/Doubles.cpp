@@ -191,15 +191,19 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
                       {body(0, 0, 60, 110)}}});
   }
   {
-    // The rocket jump: a crouch, the thrusters roar, a rising fist.
+    // The rocket jump: a crouch with the fist cocked low behind him, then the thrusters lift him after a fist
+    // driven up through the box, hip first off the floor, and he comes down.
     std::vector<BrawlerPose> ps;
-    const Pt fist[] = {{14, -44}, {26, -60}, {30, -84}, {26, -108}, {22, -116}, {18, -104}};
+    const Pt fist[] = {{-4, -40}, {38, -64}, {38, -100}, {32, -120}, {22, -116}, {18, -104}};
+    const Pt hip[] = {{-4, -28}, {12, -32}, {14, -50}, {14, -58}, {6, -48}, {0, -40}};
+    const double lean[] = {-8, 15, 10, 6, 0, 0};
     for (int i = 0; i < 6; ++i) {
       BrawlerPose b = stance(art);
       b.body.face = "shout";
-      b.body.nearArm = grip(fist[i], 80, "fist");
-      b.body.hip = {0, i < 2 ? -30.0 : -40.0};
-      if (i >= 2) b.body.nearLeg = {{-6, -8}, -30}, b.body.farLeg = {{8, -12}, -20};
+      b.body.nearArm = grip(fist[i], i == 0 ? 200 : 80, "fist");
+      b.body.hip = hip[i];
+      b.body.lean = lean[i];
+      if (i >= 2) b.body.nearLeg = {{-6, -8 + hip[i].y + 40}, -30}, b.body.farLeg = {{8, -12 + hip[i].y + 40}, -20};
       b.thrust = i >= 1 ? 1 : 0;
       if (i == 2) b.body.smear = {{34, -50}, {34, -70}, {30, -92}};
       ps.push_back(b);
@@ -219,7 +223,7 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
     BrawlerPose slide = stance(art);
     slide.body.face = "shout";
     slide.body.spin = -70;
-    slide.body.lift = {20, 18};
+    slide.body.lift = {60, 18};
     slide.body.nearLeg = {{2, -4}, 60};
     slide.body.farLeg = {{-6, -10}, 40};
     slide.thrust = 1;

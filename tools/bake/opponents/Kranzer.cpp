@@ -172,11 +172,11 @@ std::vector<Clip<Pose>> clips(const Art& art) {
     up.smear = {{52, -62}, {62, -80}, {58, -100}, {48, -114}};
     Pose high = up;
     high.lean = 2;
-    high.nearArm = grip({28, -96}, 60, "baton");
+    high.nearArm = grip({38, -92}, 45, "baton");
     high.smear = {};
     // Held aloft while the blow is open, the baton's tip still in its box, then lifted for the salute.
     Pose aloft = high;
-    aloft.nearArm = grip({32, -94}, 50, "baton");
+    aloft.nearArm = grip({40, -90}, 40, "baton");
     Pose hold = high;
     hold.face = "smug";
     hold.nearArm = grip({12, -104}, 90, "baton");
@@ -207,15 +207,17 @@ std::vector<Clip<Pose>> clips(const Art& art) {
       moving = {ankle, angle};
       planted = {{-4, -4}, 0};
       p.lean = ankle.y < -20 ? -16 : -6;
+      // At full stretch the hip goes in behind the boot, so that the sole drives through the box.
+      if (ankle.x > 40) p.hip.x += 8;
       p.smear = std::move(smear);
       return p;
     };
     const Box kb = attack(42, -5, 45, 50);
     add("kranzer-kicks_", 160, 160, righted(160, 160, 68, 3),
         {kick(true, {8, -26}, 10, {}), kick(true, {46, -32}, 25, {{10, -8}, {30, -14}, {44, -24}}),
-         kick(true, {48, -38}, 35, {}), kick(true, {30, -14}, 10, {}), kick(true, {16, -4}, 0, {}),
+         kick(true, {56, -34}, 30, {}), kick(true, {44, -22}, 15, {}), kick(true, {16, -4}, 0, {}),
          kick(false, {8, -26}, 10, {}), kick(false, {46, -32}, 25, {{10, -8}, {30, -14}, {44, -24}}),
-         kick(false, {48, -38}, 35, {}), kick(false, {30, -14}, 10, {}), kick(false, {16, -4}, 0, {})},
+         kick(false, {56, -34}, 30, {}), kick(false, {44, -22}, 15, {}), kick(false, {16, -4}, 0, {})},
         {{standBody},
          {standBody, kb},
          {standBody, kb},

@@ -99,7 +99,7 @@ std::vector<Clip<QueenPose>> clips(const Art& art) {
     up.body.smear = {{44, -70}, {44, -88}, {36, -106}};
     QueenPose follow = up;
     follow.body.smear = {};
-    follow.body.farArm = grip({18, -106}, 110, "open");
+    follow.body.farArm = grip({28, -108}, 95, "open");
     QueenPose back = fierce(art);
     QueenPose wind2 = wind;
     wind2.body.farArm = grip({-8, -78}, 150, "open");
@@ -142,7 +142,7 @@ std::vector<Clip<QueenPose>> clips(const Art& art) {
     // is open, then over her head.
     std::vector<QueenPose> ps;
     const Pt path[] = {{6, -46},  {26, -44}, {30, -50}, {24, -52}, {20, -56},
-                       {16, -60}, {14, -92}, {12, -88}, {14, -86}};
+                       {26, -62}, {14, -92}, {12, -88}, {14, -86}};
     for (int i = 0; i < 9; ++i) {
       QueenPose q = fierce(art);
       q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
