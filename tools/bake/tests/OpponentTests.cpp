@@ -1,6 +1,7 @@
 // The opponents on the rig: key poses read from their rows, bodies that tumble onto the floor and not through it,
 // heads that land on whole texels, flat parts in the tone they name.
 #include "Body.hpp"
+#include "Sheet.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,25 @@ TEST(FlatParts, FillInTheToneTheyName) {
     const std::uint32_t texel = r.row(10)[10];
     EXPECT_EQ(texel >> 16 & 0xff, std::uint32_t(want.r * 255 + 0.5)) << tone;
   }
+}
+
+// An arm 10 texels thick reaching 20 texels out of a 20-wide body into a 30 by 20 attack box that starts inside the
+// body: the box counts as filled only where the arm is, and the part of it beyond the body counts the arm alone.
+TEST(Reach, CountsTheOpaqueShareOfTheBoxAndOfItsPartBeyondTheBody) {
+  Canvas c(80, 60, 0, 0, true);
+  c.fill(stages::Path::rect(10, 10, 20, 40), stages::hex("aaaaaa"));  // the body
+  c.fill(stages::Path::rect(30, 25, 20, 10), stages::hex("aaaaaa"));  // the arm
+  const Box bodyBox{10, 10, 20, 40, false}, strike{20, 20, 30, 20, true};
+  const Reach r = reach(c, strike, {bodyBox, strike});
+  EXPECT_NEAR(r.whole, (10 * 20 + 20 * 10) / 600.0, 1e-9);
+  EXPECT_NEAR(r.beyond, 200 / 400.0, 1e-9);
+  EXPECT_EQ(r.beyondArea, 400);
+  // A blow that misses: the arm pulled back into the body leaves the box beyond it empty.
+  Canvas miss(80, 60, 0, 0, true);
+  miss.fill(stages::Path::rect(10, 10, 20, 40), stages::hex("aaaaaa"));
+  EXPECT_DOUBLE_EQ(reach(miss, strike, {bodyBox, strike}).beyond, 0);
+  // A box hanging off the canvas is clipped to it, not read past its edge.
+  EXPECT_EQ(reach(c, {70, 50, 30, 30, true}, {}).beyondArea, 100);
 }
 
 }  // namespace
