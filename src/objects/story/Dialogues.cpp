@@ -225,7 +225,7 @@ void Dialogues::introStep() {
     imgBrodekKO->visible = imgEnemyKO->visible = false;
     if (walk_->ended()) endTalk();
   }
-  // The arrival talk types once its panel has slid in.
+  // The arrival talk types once its panel has slid in, so that its first line is seen from its first letter.
   if (!empezar && (!forzarComienzo || y <= kRestY)) {
     type();
     placeSpeaker();
@@ -316,8 +316,13 @@ void Dialogues::aparecer() {
   if (textoVS->alpha() < 1) textoVS->setAlpha(textoVS->alpha() + 0.1f);
   y = kRestY;
   textoDialogo->visible = true;
-  // The arrival talk has typed its line in the opening step already.
-  if (escena == DialogueScene::Lose) type();
+  if (escena == DialogueScene::Lose) {
+    type();
+  } else {
+    // The arrival talk types its line in the opening step; this step would type the set's lose line, which the
+    // arrival's script has not, so it has nothing to type and shows the tap hint: the hint stays up as the line types.
+    textoBoton->visible = true;
+  }
   placeSpeaker();
   bocadillo->visible = true;
 }

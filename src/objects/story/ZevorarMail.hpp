@@ -34,7 +34,6 @@ class ZevorarMail : public engine::Container {
   void build();
 
   Services& s_;
-  bool sent_ = false;
 };
 
 }  // namespace brodek

@@ -167,6 +167,18 @@ TEST_F(DialoguesTest, TheArrivalTalkSlidesInBeforeItTakesTapsAndEndsWithNext) {
   EXPECT_EQ(changes, std::vector<ScreenTarget>{ScreenTarget::Next});
 }
 
+TEST_F(DialoguesTest, TheArrivalTalksTapHintStaysUpWhileItsLineTypes) {
+  script("br0dek_intro", DialogueScene::Intro, {"Soy tu copia mejorada, con todo lo que piensas y nunca dices", "Ya"});
+  fight.enemyName = "Br0dek";
+  Dialogues& d = open(5);
+  d.prepareForcedStart();
+  steps(14);  // the panel is in place and the line has begun
+  ASSERT_EQ(d.y, 20);
+  EXPECT_GT(d.numLetra, 0u);
+  EXPECT_LT(d.txt.size(), std::string_view("Soy tu copia mejorada").size());
+  EXPECT_TRUE(d.textoBoton->visible);
+}
+
 TEST_F(DialoguesTest, TheTypingBlipsAtWordEndsNeverOnTwoFramesInARowAndOnlyWithSound) {
   script("tarvil", DialogueScene::Intro, {"Hola buenos dias a todos", "Bah"});
   for (bool sound : {true, false}) {
