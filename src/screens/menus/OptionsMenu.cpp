@@ -20,8 +20,8 @@ constexpr CreditEntry kDesign{"EQUIPO BRODEK VANTOR ZODERIV CON CAIRO", "THE BRO
                               "cairographics.org"};
 constexpr CreditEntry kMusic{"EQUIPO BRODEK VANTOR ZODERIV CON FLUIDSYNTH",
                              "THE BRODEK VANTOR ZODERIV TEAM WITH FLUIDSYNTH", "fluidsynth.org"};
-constexpr CreditEntry kScript{"EQUIPO BRODEK VANTOR ZODERIV EN PRESS START 2P",
-                              "THE BRODEK VANTOR ZODERIV TEAM IN PRESS START 2P", "fonts.google.com"};
+constexpr CreditEntry kScript{"EQUIPO BRODEK VANTOR ZODERIV,<br>ROTULADO CON PRESS START 2P",
+                              "THE BRODEK VANTOR ZODERIV TEAM,<br>LETTERED IN PRESS START 2P", "fonts.google.com"};
 // Every voice is synthesised and then shaped: the two tools and their pages.
 constexpr CreditEntry kVoices[2] = {{"eSpeak NG", "eSpeak NG", "github.com/espeak-ng/espeak-ng"},
                                     {"SoX", "SoX", "sox.sourceforge.net"}};
@@ -72,6 +72,7 @@ void OptionsMenu::openCredits() {
   auto small = heading;
   small.font = "smallfont";
   auto names = menu::pressStart(7, 0xFFFFFF, engine::HAlign::Center, engine::VAlign::Top);
+  names.leading = 2;  // the small address under a name stays clear of it
   const std::string headings[5] = {t.CREDITO_DISENO_PROGRAMACION, t.CREDITO_MUSICAS_ORIGINALES, t.CREDITO_IDEA_GUION,
                                    t.CREDITO_VOCES, t.CREDITO_AGRADECIMIENTOS};
   const float headingY[5] = {30, 86, 142, 198, 310};
