@@ -4,6 +4,7 @@
 // from then on runs the fight loop, whose steps live in the InGame*.cpp files of their subjects.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +71,7 @@ class InGame : public engine::Container, public FightScreen {
   static constexpr double alturaFase = 20;
   static constexpr int bufferTime = 200;
   static constexpr double comboDmgReduction = 5;
-  double keyBufferAtTime = 999999999;
+  std::int32_t keyBufferAtTime = 999999999;  // whole ms: a stamp drops its fraction
   std::optional<double> comboTime;
   double previousHeroHit = 0;
   double previousEnemyHit = 0;

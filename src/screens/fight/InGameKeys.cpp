@@ -137,7 +137,7 @@ void InGame::saveKeyBuffer(char attack) {
     code[n++] = 'b';
   }
   h.keyBuffer = code;
-  keyBufferAtTime = now();
+  keyBufferAtTime = static_cast<std::int32_t>(now());
 }
 
 // The held buttons' codes carry no directions, but the directions are stored all the same.
@@ -155,7 +155,7 @@ void InGame::clearKeyBuffer() {
 void InGame::expireKeyBuffer() {
   if (keyBufferAtTime < now() - bufferTime) {
     saveKeyBuffer('0');
-    keyBufferAtTime = now() + 9999;
+    keyBufferAtTime = static_cast<std::int32_t>(now() + 9999);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "screens/fight/FightFixture.hpp"
 
 namespace brodek::testing {
@@ -36,18 +38,30 @@ TEST_F(KeyBuffer, CodesAreRelativeToTheFacingAndUpAndForwardWin) {
   }
 }
 
-TEST_F(KeyBuffer, ABufferedPressDecaysToTheHeldDirectionsAfter200Ms) {
+// A buffered code lives until the first frame more than 200 ms after its stamp, and the stamp keeps whole
+// milliseconds: a press on a frame whose time has a fraction is gone one frame sooner than one on a whole millisecond.
+TEST_F(KeyBuffer, ABufferedPressDecaysToTheHeldDirectionsOnceItsWholeMillisecondStampIs200MsOld) {
   startQuietFight();
   place(100, 250);
-  hero().stun = true;
-  press(key::Punch);
-  step();
-  release(key::Punch);
-  press(key::Left);
-  seconds(0.2);
-  EXPECT_EQ(hero().keyBuffer, "p");
-  steps(2);
-  EXPECT_EQ(hero().keyBuffer, "0b");
+  bool sawFraction = false;
+  for (int extra : {0, 1, 2}) {
+    steps(extra);
+    hero().stun = true;
+    press(key::Punch);
+    step();  // the press is handled in this step, at this time
+    const double stamp = std::trunc(now());
+    sawFraction |= stamp != now();
+    release(key::Punch);
+    press(key::Left);
+    ASSERT_EQ(hero().keyBuffer, "p");
+    ASSERT_TRUE(stepUntil([&] { return hero().keyBuffer != "p"; }, 1));
+    EXPECT_EQ(hero().keyBuffer, "0b");
+    EXPECT_GT(now() - stamp, 200) << extra;
+    EXPECT_LE(now() - 1000.0 / 60 - stamp, 200) << extra;
+    release(key::Left);
+    step();
+  }
+  EXPECT_TRUE(sawFraction);
 }
 
 TEST_F(KeyBuffer, PunchRepeatsCountOnlyWithin300MsOfTheLastCountedPress) {

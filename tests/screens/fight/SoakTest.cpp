@@ -33,7 +33,11 @@ TEST_F(Soak, RandomPlayKeepsTheHeroInsideTheArena) {
         step();
         if (!game().InGameScreen) break;
         const Character& h = hero();
-        ASSERT_TRUE(std::isfinite(h.x) && h.x >= -70 && h.x <= 420) << h.x << " stage " << stage;
+        // The bounds hold the hero within -65 .. 415 on unpaused frames; a pause stops them, while the bodies are
+        // still kept apart, so then he may stand up to a body's width past them until the fight goes on.
+        const double slack = fight().pause ? 40 : 5;
+        ASSERT_TRUE(std::isfinite(h.x) && h.x >= -65 - slack && h.x <= 415 + slack)
+            << h.x << " stage " << stage << " paused " << fight().pause;
         ASSERT_LE(h.y, 210) << "stage " << stage;
       }
       for (int k : held) release(k);
