@@ -10,17 +10,12 @@ namespace brodek {
 
 BlackPopUp::BlackPopUp(Services& services, float originX, float originY, bool vertical)
     : s_(services), originX_(originX), originY_(originY), vertical_(vertical) {
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
+  menu::buildOnStage(
+      *this, [this] { build(); },
+      [this] {
         windowBackground = backButton = nullptr;
         windowArt = nullptr;
-      },
-      life());
+      });
 }
 
 void BlackPopUp::build() {
@@ -103,16 +98,8 @@ void BlackPopUp::removePopUp() {
 }
 
 Scroller::Scroller(float width, float height) : w_(width), h_(height) {
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
-        area_ = nullptr;
-      },
-      life());
+  menu::buildOnStage(
+      *this, [this] { build(); }, [this] { area_ = nullptr; });
 }
 
 void Scroller::build() {

@@ -24,17 +24,12 @@ engine::Point Boton::sizeOf(std::string_view size) {
 
 Boton::Boton(Services& services, std::string size, std::string text, std::string kind)
     : s_(services), size_(std::move(size)), text_(std::move(text)), kind_(std::move(kind)) {
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
+  menu::buildOnStage(
+      *this, [this] { build(); },
+      [this] {
         textoBoton = textoToggle = nullptr;
         highlight_ = inactive_ = icon_ = nullptr;
-      },
-      life());
+      });
 }
 
 void Boton::build() {

@@ -5,9 +5,9 @@
 namespace brodek {
 
 HudMoney::HudMoney(Services& services) : s_(services) {
-  addEventListener(
-      engine::events::AddedToStage,
-      [this](engine::Event&) {
+  menu::buildOnStage(
+      *this,
+      [this] {
         if (textoHudMoney) return;
         x = 196;
         menu::addPicture(*this, s_, "money_hud");
@@ -17,15 +17,7 @@ HudMoney::HudMoney(Services& services) : s_(services) {
                                        menu::pressStart(7, 0xFDF8EA, engine::HAlign::Right, engine::VAlign::Center));
         update();
       },
-      life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
-        textoHudMoney = nullptr;
-      },
-      life());
+      [this] { textoHudMoney = nullptr; });
 }
 
 void HudMoney::update() {

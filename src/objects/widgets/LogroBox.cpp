@@ -44,15 +44,7 @@ engine::Image& centredIcon(engine::Container& parent, Services& s, std::string_v
 LogroBox::LogroBox(Services& services, std::string logro, std::string tipo)
     : s_(services), logro_(std::move(logro)), tipo_(std::move(tipo)) {
   touchable = false;
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
-      },
-      life());
+  menu::buildOnStage(*this, [this] { build(); });
 }
 
 void LogroBox::build() {

@@ -14,6 +14,19 @@ engine::Image& addPicture(engine::Container& parent, Services& s, std::string_vi
   return image;
 }
 
+void buildOnStage(engine::Container& widget, std::function<void()> build, std::function<void()> forget) {
+  widget.addEventListener(
+      engine::events::AddedToStage, [build = std::move(build)](engine::Event&) { build(); }, widget.life());
+  widget.addEventListener(
+      engine::events::RemovedFromStage,
+      [&widget, forget = std::move(forget)](engine::Event&) {
+        widget.removeEventListeners();
+        widget.removeChildren();
+        if (forget) forget();
+      },
+      widget.life());
+}
+
 engine::TextFormat bitmapFormat(std::uint32_t color, engine::HAlign h, engine::VAlign v) {
   return {.font = "brodekfont", .size = engine::TextFormat::nativeSize, .color = color, .hAlign = h, .vAlign = v};
 }

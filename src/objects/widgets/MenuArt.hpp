@@ -4,6 +4,7 @@
 // transparent hit area that gives a widget its touch box even before its picture is drawn.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, f
 // The back button of the top right corner, named "backButton": its picture, and around it a transparent area of a
 // thumb's size that reaches the view's edges, so a press in the corner never misses it.
 engine::Container& addBackButton(engine::Container& parent, Services& s);
+
+// A widget builds its children when it joins the stage; when it leaves, it drops its listeners and children and
+// `forget` clears the pointers it kept into them, so a widget taken off the stage holds nothing that dangles.
+void buildOnStage(engine::Container& widget, std::function<void()> build, std::function<void()> forget = {});
 
 // Capitals of a Spanish or English text (ASCII and the accented letters of Latin-1).
 std::string upper(std::string_view text);

@@ -7,30 +7,20 @@
 namespace brodek {
 
 RewardPopUp::RewardPopUp(Services& services) : s_(services) {
-  addEventListener(
-      engine::events::AddedToStage,
-      [this](engine::Event&) {
-        addEventListener(
-            engine::events::Touch, [this](engine::Event& e) { onTouch(e); }, life());
-        if (s_.config.popUpList.empty()) {
-          ended_ = true;
-          auto keep = shared_from_this();
-          removeEventListeners();
-          removeFromParent();
-          return;
-        }
-        buildEntry();
-        addEventListener(
-            engine::events::EnterFrame, [this](engine::Event&) { onFrame(); }, life());
-      },
-      life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
-      },
-      life());
+  menu::buildOnStage(*this, [this] {
+    addEventListener(
+        engine::events::Touch, [this](engine::Event& e) { onTouch(e); }, life());
+    if (s_.config.popUpList.empty()) {
+      ended_ = true;
+      auto keep = shared_from_this();
+      removeEventListeners();
+      removeFromParent();
+      return;
+    }
+    buildEntry();
+    addEventListener(
+        engine::events::EnterFrame, [this](engine::Event&) { onFrame(); }, life());
+  });
 }
 
 void RewardPopUp::buildEntry() {

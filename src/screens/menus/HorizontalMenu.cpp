@@ -8,17 +8,12 @@
 namespace brodek {
 
 HorizontalMenu::HorizontalMenu(Services& services, MainMenu& menu) : s_(services), menu_(menu) {
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
+  menu::buildOnStage(
+      *this, [this] { build(); },
+      [this] {
         cells = {};
         recordText = countText = nullptr;
-      },
-      life());
+      });
 }
 
 void HorizontalMenu::build() {

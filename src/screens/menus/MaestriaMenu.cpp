@@ -57,21 +57,11 @@ std::string pasarATresCifras(int n) {
 // ---- the slot card
 
 Maestria::Maestria(Services& services, int idNum) : id(idNum), s_(services) {
-  addEventListener(
-      engine::events::AddedToStage,
-      [this](engine::Event&) {
-        if (built_) return;
-        built_ = true;
-        createMaestriaArt();
-      },
-      life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
-      },
-      life());
+  menu::buildOnStage(*this, [this] {
+    if (built_) return;
+    built_ = true;
+    createMaestriaArt();
+  });
 }
 
 void Maestria::changeMaestriaId(int newId) {

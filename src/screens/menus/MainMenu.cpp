@@ -21,19 +21,14 @@ constexpr const char* kParts[4] = {"cuerpo", "cabeza", "brazoL", "brazoR"};
 
 MainMenu::MainMenu(Services& services) : s_(services) {
   setName("mainMenu");
-  addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
+  menu::buildOnStage(
+      *this, [this] { build(); },
+      [this] {
         power = nullptr;
         rewardPopUp = nullptr;
         bar_ = nullptr;
         sub_ = nullptr;
-      },
-      life());
+      });
 }
 
 void MainMenu::build() {

@@ -5,25 +5,15 @@
 namespace brodek {
 
 SubScreen::SubScreen(Services& services, MainMenu& menu) : s_(services), menu_(menu) {
-  addEventListener(
-      engine::events::AddedToStage,
-      [this](engine::Event&) {
-        if (built_) return;
-        built_ = true;
-        addEventListener(
-            engine::events::EnterFrame, [this](engine::Event&) { onFrame(); }, life());
-        createMenuArt();
-        addEventListener(
-            engine::events::Touch, [this](engine::Event& e) { isPressed(e); }, life());
-      },
-      life());
-  addEventListener(
-      engine::events::RemovedFromStage,
-      [this](engine::Event&) {
-        removeEventListeners();
-        removeChildren();
-      },
-      life());
+  menu::buildOnStage(*this, [this] {
+    if (built_) return;
+    built_ = true;
+    addEventListener(
+        engine::events::EnterFrame, [this](engine::Event&) { onFrame(); }, life());
+    createMenuArt();
+    addEventListener(
+        engine::events::Touch, [this](engine::Event& e) { isPressed(e); }, life());
+  });
 }
 
 engine::DisplayObject& SubScreen::addBackButton() { return menu::addBackButton(*this, s_); }
