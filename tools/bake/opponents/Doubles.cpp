@@ -329,7 +329,10 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
     low.body.nearArm = grip({-20, -30}, 160, "open");
     low.body.smear = {{10, -4}, {30, -4}, {48, -8}};
     BrawlerPose out = low;
+    // The slide carries him through: the hip travels after the boot so that the sole lands in the box.
+    out.body.hip = {26, -16};
     out.body.nearLeg = {{62, -8}, 10};
+    out.body.farLeg = {{-4, -4}, 0};
     out.body.smear = {};
     BrawlerPose rise = stance(art);
     rise.body.hip = {0, -30};

@@ -28,24 +28,25 @@ namespace {
 struct Member {
   std::string atlas, id, build;
   std::function<std::vector<Sprite>(const Art&, Boxes&)> frames;
-  std::function<std::vector<Sprite>(const Palette&)> extras;
+  std::function<std::vector<Sprite>(const Art& missiles, const stages::Palette& crowd)> extras;
 };
 
 const std::vector<Member>& members() {
   static const std::vector<Member> table = {
       {"Tarvil", "tarvil", "tarvil", tarvilFrames, nullptr},
-      {"Kranzer", "kranzer", "kranzer", kranzerFrames, gasCloud},
+      {"Kranzer", "kranzer", "kranzer", kranzerFrames,
+       [](const Art& a, const stages::Palette&) { return gasCloud(a); }},
       {"Nefira", "nefira", "nefira", nefiraFrames,
-       [](const Palette& k) {
-         auto out = followers(k);
-         auto items = thrownItems(k);
+       [](const Art& a, const stages::Palette& crowd) {
+         auto out = followers(crowd);
+         auto items = thrownItems(a);
          out.insert(out.end(), items.begin(), items.end());
          return out;
        }},
-      {"Orvano", "orvano", "orvano", orvanoFrames, dove},
+      {"Orvano", "orvano", "orvano", orvanoFrames, [](const Art& a, const stages::Palette&) { return dove(a); }},
       {"DanKorvel", "danKorvel", "danKorvel", danKorvelFrames, nullptr},
       {"Br0dek", "br0dek", "doubles", br0dekFrames, nullptr},
-      {"Kedorb", "kedorb", "doubles", kedorbFrames, claw},
+      {"Kedorb", "kedorb", "doubles", kedorbFrames, [](const Art& a, const stages::Palette&) { return claw(a); }},
   };
   return table;
 }
@@ -72,7 +73,8 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
   for (const auto& name : only)
     if (std::none_of(members().begin(), members().end(), [&](const Member& m) { return m.atlas == name; }))
       throw std::runtime_error("no opponent atlas called " + name);
-  const auto projectiles = Palette::load(root / "art/opponents/projectiles.json");
+  const Art missiles{Materials::load(root / "art/opponents/missiles.json"), {}, {}};
+  const auto crowd = stages::Palette::load(root / "art/opponents/followers.json");
   for (const auto& m : members()) {
     if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
     Boxes boxes = projectileBoxes();
@@ -83,7 +85,7 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
       art.parts = rig::Library::load(parts);
     std::vector<Sprite> sprites = m.frames(art, boxes);
     if (m.extras) {
-      auto extra = m.extras(projectiles);
+      auto extra = m.extras(missiles, crowd);
       sprites.insert(sprites.end(), extra.begin(), extra.end());
     }
     if (sprites.empty()) continue;

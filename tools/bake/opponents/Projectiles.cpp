@@ -1,186 +1,202 @@
 // The opponents' missiles and helpers: the general's cloud of cheap cologne, the prophet's dove with a ticket in its
-// beak, the queen's followers and what they throw, and the shadow's claw.
+// beak, the queen's followers and what they throw, and the shadow's claw. The missiles are drawn on the fighters'
+// rig, in its four-tone materials and its one ink ring, so that they sit in the fight as solid as the fighters.
 #include "Projectiles.hpp"
 
+#include "Clips.hpp"
 #include "Scenery.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace bake::opponents {
 
-using namespace stages;
-
 namespace {
 
-std::shared_ptr<Canvas> canvas(int w, int h) { return std::make_shared<Canvas>(w, h, 0, 0, true); }
+constexpr double kDeg = 3.14159265358979 / 180;
+
+// A shape turned by `deg` about its own origin and set down at (x, y).
+Shapes at(const Shapes& s, double x, double y, double deg = 0, double sx = 1, double sy = 1) {
+  return moved(s, x, y, sx, sy, deg);
+}
+Shapes at(const Poly& p, double x, double y, double deg = 0, double sx = 1, double sy = 1) {
+  return at(Shapes{p}, x, y, deg, sx, sy);
+}
+
+// A tapered stroke along `spine`, from radius `r0` to `r1`.
+Poly stroke(const Poly& spine, double r0, double r1) { return tube(spine, {r0, r1}); }
 
 }  // namespace
 
 // The gas clip is placed with its top at y -10 and centred on its box, which sinks from a bottom of 30 to 130
 // (canvas 40 to 140) while it widens to 50: the cloud forms above the general's target and settles on his head.
-std::vector<Sprite> gasCloud(const Palette& k) {
+std::vector<Sprite> gasCloud(const Art& art) {
   std::vector<Sprite> out;
   const int w = 110, h = 160;
   const double bottoms[] = {40, 60, 75, 90, 115, 140, 140, 140, 140, 140, 140, 140, 140, 100};
   for (int f = 0; f < 14; ++f) {
-    auto c = canvas(w, h);
-    Dice d(11 + f % 3);
-    const double grow = f < 5 ? 0.35 + f * 0.16 : f < 11 ? 1 + 0.04 * std::sin(f * 1.7) : 1 - (f - 10) * 0.28;
-    const double fade = f < 11 ? 1 : 1 - (f - 10) * 0.25;
-    const double cy = bottoms[f] - 45 * grow, cx = w / 2.0;
-    // Back puffs first, each shaded on its own so the cloud reads as heaped cumulus; a fading cloud breaks apart.
-    const double spread = f < 11 ? 1 : 1 + (f - 10) * 0.35;
-    for (int i = 0; i < 12; ++i) {
-      const double ang = i * 0.571 + f * 0.2, r = (11 + 5 * std::sin(i * 2.3)) * grow * (f < 11 ? 1 : fade + 0.2);
-      const Path puff =
-          Path::ellipse(cx + std::cos(ang) * 24 * grow * spread, cy + std::sin(ang) * 24 * grow * spread, r * 1.2, r);
-      c->shaded(puff, k["cologneLit"], k["cologne"], k["cologneShade"], 2.5 + grow * 1.5);
-    }
-    if (f < 11)
-      c->shaded(Path::ellipse(cx + 2, cy - 2, 24 * grow, 22 * grow), k["cologneLit"], k["cologne"], k["cologneShade"],
-                4);
-    // Stink wisps curling out and sparkles of something that was meant to smell of pine.
-    for (int i = 0; i < 4 && f > 1 && f < 13; ++i) {
-      const double x = cx - 24 + i * 16 + 3 * std::sin(f + i), y = cy + 10 + (i % 2) * 8;
-      c->fill(Path::band({{x, y}, {x + 3, y - 6}, {x - 2, y - 12}, {x + 2, y - 18}}, 1, 0.5), k["stink"], 0.9 * fade);
-    }
-    for (int i = 0; i < 6 && f > 0 && f < 12; ++i) {
-      const double x = cx + d.u(-34, 34) * grow, y = cy + d.u(-30, 30) * grow;
-      c->fill(Path::star(x, y, 3, 0.8, 4), k["sparkle"]);
-    }
-    // Droplets raining from the cloud once it hangs low.
-    for (int i = 0; i < 8 && f > 3 && f < 12; ++i) {
-      const double x = cx + d.u(-26, 26), y = cy + 24 + d.u(0, 30);
-      c->fill(Path::ellipse(x, y, 1, 2), k["cologneLit"], 0.9);
-    }
-    c->inkOutline(k["ink"], 0.7);
-    out.push_back({numbered("kranzer-gasball_", f), c});
+    out.push_back(
+        {numbered("kranzer-gasball_", f), picture(w, h, art, [&](Figure& fig) {
+           stages::Dice d(11 + f % 3);
+           const double grow = f < 5 ? 0.35 + f * 0.16 : f < 11 ? 1 + 0.04 * std::sin(f * 1.7) : 1 - (f - 10) * 0.28;
+           const double fade = f < 11 ? 1 : 1 - (f - 10) * 0.25;
+           const double cy = bottoms[f] - 45 * grow, cx = w / 2.0;
+           // Heaped cumulus: back puffs first, each lined against the next, then the belly in front;
+           // a fading cloud breaks apart into a ring of puffs.
+           const double spread = f < 11 ? 1 : 1 + (f - 10) * 0.35;
+           for (int i = 0; i < 12; ++i) {
+             const double ang = i * 0.571 + f * 0.2;
+             const double r = (11 + 5 * std::sin(i * 2.3)) * grow * (f < 11 ? 1 : fade + 0.2);
+             fig.part(
+                 ellipse(cx + std::cos(ang) * 24 * grow * spread, cy + std::sin(ang) * 24 * grow * spread, r * 1.2, r),
+                 "cologne", 2.5 + grow * 1.5, std::sin(ang) < -0.3);
+           }
+           if (f < 11) fig.part(ellipse(cx + 2, cy - 2, 24 * grow, 22 * grow), "cologne", 4);
+           // Stink wisps curling out, and sparkles of something that was meant to smell of pine.
+           for (int i = 0; i < 4 && f > 1 && f < 13; ++i) {
+             const double x = cx - 24 + i * 16 + 3 * std::sin(f + i), y = cy + 10 + (i % 2) * 8;
+             fig.part(stroke({{x, y}, {x + 3, y - 6}, {x - 2, y - 12}, {x + 2, y - 18}}, 1.2, 0.6), "stink", 0);
+           }
+           for (int i = 0; i < 6 && f > 0 && f < 12; ++i) {
+             const double x = cx + d.u(-34, 34) * grow, y = cy + d.u(-30, 30) * grow;
+             fig.flat(star(x, y, 3, 0.8, 4), "sparkle");
+           }
+           // Droplets raining from the cloud once it hangs low.
+           for (int i = 0; i < 8 && f > 3 && f < 12; ++i) {
+             const double x = cx + d.u(-26, 26), y = cy + 24 + d.u(0, 30);
+             fig.part(ellipse(x, y, 1.2, 2.2), "cologne", 0);
+           }
+         })});
   }
   return out;
 }
 
 // The dove flies with its head to the left: unflipped, the fight moves it left.
-std::vector<Sprite> dove(const Palette& k) {
+std::vector<Sprite> dove(const Art& art) {
   std::vector<Sprite> out;
   const double wing[] = {-1, -0.3, 0.6, 0.1};
   for (int f = 0; f < 4; ++f) {
-    auto c = canvas(44, 34);
-    const double lift = wing[f], by = 18 + lift * 1.5;
-    Path far;
-    far.move(24, by - 2)
-        .quad(30, by - 14 - lift * 10, 38, by - 18 - lift * 12)
-        .quad(34, by - 6 - lift * 4, 30, by)
-        .close();
-    c->shaded(far, k["dove"], k["doveShade"], k["doveShade"], 1);
-    Path body;
-    body.move(8, by)
-        .quad(10, by - 6, 16, by - 5)
-        .quad(28, by - 6, 34, by - 2)
-        .line(42, by - 4)
-        .line(40, by + 2)
-        .quad(30, by + 6, 18, by + 5);
-    body.quad(10, by + 5, 8, by).close();
-    c->shaded(body, k["doveLit"], k["dove"], k["doveShade"], 1.5);
-    c->shaded(Path::ellipse(9, by - 3, 4.5, 4), k["doveLit"], k["dove"], k["doveShade"], 1);
-    c->fill(Path::poly({{5, by - 3}, {1, by - 1.5}, {5, by - 1}}), k["doveBeak"]);
-    c->fill(Path::rect(7, by - 4.5, 1.3, 1.3), k["doveEye"]);
-    // The ticket it sells on its master's behalf.
-    c->fill(Path::rect(-2, -1.6, 5, 3.2).mapped(2, by + 1.5, 1, 1, -15), k["ticket"]);
-    c->fill(Path::rect(-1, -0.4, 3, 0.8).mapped(2, by + 1.5, 1, 1, -15), k["ticketLit"]);
-    Path near;
-    near.move(16, by - 3)
-        .quad(20, by - 16 - lift * 12, 30, by - 22 - lift * 12)
-        .quad(30, by - 10 - lift * 5, 26, by - 2)
-        .close();
-    c->shaded(near, k["doveLit"], k["dove"], k["doveShade"], 1.5);
-    for (double t : {0.35, 0.6, 0.85})
-      c->fill(Path::rect(18 + 10 * t, by - 4 - (18 + lift * 11) * t, 2, 1), k["doveShade"]);
-    c->inkOutline(k["ink"]);
-    out.push_back({numbered("orvano-paloma_", f), c});
+    out.push_back({numbered("orvano-paloma_", f), picture(44, 34, art, [&](Figure& fig) {
+                     const double lift = wing[f], by = 18 + lift * 1.5;
+                     Pen far;
+                     far.move(24, by - 2)
+                         .quad(30, by - 14 - lift * 10, 38, by - 18 - lift * 12)
+                         .quad(34, by - 6 - lift * 4, 30, by)
+                         .close();
+                     fig.part(far, "dove", 1, true);
+                     Pen body;
+                     body.move(8, by)
+                         .quad(10, by - 6, 16, by - 5)
+                         .quad(28, by - 6, 34, by - 2)
+                         .line(42, by - 4)
+                         .line(40, by + 2)
+                         .quad(30, by + 6, 18, by + 5)
+                         .quad(10, by + 5, 8, by)
+                         .close();
+                     // The head and the body in one part, lined as one round the outside.
+                     fig.part(Shapes(body) + ellipse(9, by - 3, 4.5, 4), "dove", 1.5);
+                     fig.part(Poly{{5, by - 3.2}, {1, by - 1.5}, {5, by - 0.8}}, "beak", 0);
+                     fig.flat(rect(7, by - 4.5, 1.3, 1.3), "eye");
+                     // The ticket it sells on its master's behalf.
+                     fig.part(at(rect(-2.5, -1.8, 5, 3.6), 2, by + 1.5, -15), "ticket", 0.6);
+                     fig.flat(at(rect(-1.2, -0.4, 3, 0.8), 2, by + 1.5, -15), "ticketPrint");
+                     Pen near;
+                     near.move(16, by - 3)
+                         .quad(20, by - 16 - lift * 12, 30, by - 22 - lift * 12)
+                         .quad(30, by - 10 - lift * 5, 26, by - 2)
+                         .close();
+                     fig.part(near, "dove", 1.5);
+                     // Feather tips along the near wing.
+                     for (double t : {0.35, 0.6, 0.85})
+                       fig.flat(rect(18 + 10 * t, by - 4 - (18 + lift * 11) * t, 2, 1), "dove", tone::shade);
+                   })});
   }
   return out;
 }
 
 // Three items, four frames each: three spins on the way up (fast, slower, slowest) and one on the way down.
-std::vector<Sprite> thrownItems(const Palette& k) {
+std::vector<Sprite> thrownItems(const Art& art) {
   std::vector<Sprite> out;
   const double spins[] = {-30, 40, 110, 190};
   for (int item = 0; item < 3; ++item)
     for (int f = 0; f < 4; ++f) {
-      auto c = canvas(24, 24);
       const double a = spins[f] + item * 25;
-      if (item == 0) {
-        Path sole;
-        sole.move(-3, -9).quad(3, -10, 3, -4).line(2.5, 7).quad(0, 11, -2.5, 7).line(-3.5, -4).close();
-        c->shaded(sole.mapped(12, 12, 1, 1, a), k["sandalLit"], k["sandal"], k["sandalShade"], 1.2);
-        c->fill(Path::band({{-3, -3}, {0, -5}, {3, -3}}, 0.8, 0.8).mapped(12, 12, 1, 1, a), k["strap"]);
-        c->fill(Path::band({{-3, 2}, {0, 0}, {3, 2}}, 0.8, 0.8).mapped(12, 12, 1, 1, a), k["strap"]);
-      } else if (item == 1) {
-        Path cup;
-        cup.move(-6, -8)
-            .line(6, -8)
-            .quad(6, -1, 1.5, 0)
-            .line(1.5, 4)
-            .line(4, 6)
-            .line(-4, 6)
-            .line(-1.5, 4)
-            .line(-1.5, 0)
-            .quad(-6, -1, -6, -8)
-            .close();
-        c->shaded(Path::band({{-6, -6}, {-9, -4}, {-6, -2}}, 0.8, 0.8).mapped(12, 12, 1, 1, a), k["goldLit"], k["gold"],
-                  k["goldShade"], 0.8);
-        c->shaded(Path::band({{6, -6}, {9, -4}, {6, -2}}, 0.8, 0.8).mapped(12, 12, 1, 1, a), k["goldLit"], k["gold"],
-                  k["goldShade"], 0.8);
-        c->shaded(cup.mapped(12, 12, 1, 1, a), k["goldLit"], k["gold"], k["goldShade"], 1.6);
-        c->fill(Path::ellipse(0, -8, 6, 1.2).mapped(12, 12, 1, 1, a), k["goldDeep"]);
-      } else {
-        Path slice;
-        slice.move(-8, -2).quad(0, 12, 8, -2).close();
-        c->fill(slice.mapped(12, 12, 1.05, 1.1, a), k["fruitShade"]);
-        c->fill(slice.mapped(12, 12, 1, 1, a), k["fruit"]);
-        c->fill(slice.mapped(12, 11.5, 0.85, 0.8, a), k["rind"]);
-        c->shaded(slice.mapped(12, 11, 0.78, 0.7, a), k["fleshLit"], k["flesh"], k["flesh"], 1);
-        for (double t : {-3.0, 0.0, 3.0}) c->fill(Path::rect(t - 0.5, 1, 1, 1.5).mapped(12, 12, 1, 1, a), k["seed"]);
-      }
-      c->inkOutline(k["ink"]);
-      out.push_back({numbered("basura_", item * 4 + f), c});
+      out.push_back({numbered("basura_", item * 4 + f), picture(24, 24, art, [&](Figure& fig) {
+                       auto here = [&](const auto& s, double sx = 1, double sy = 1) {
+                         return at(s, 12, 12, a, sx, sy);
+                       };
+                       if (item == 0) {
+                         // A sandal, straps up.
+                         Pen sole;
+                         sole.move(-3, -9).quad(3, -10, 3, -4).line(2.5, 7).quad(0, 11, -2.5, 7).line(-3.5, -4).close();
+                         fig.part(here(Shapes(sole)), "sandal", 1.2);
+                         fig.part(here(stroke({{-3, -3}, {0, -5}, {3, -3}}, 0.9, 0.9)), "strap", 0);
+                         fig.part(here(stroke({{-3, 2}, {0, 0}, {3, 2}}, 0.9, 0.9)), "strap", 0);
+                       } else if (item == 1) {
+                         // A gilt trophy cup, handles first so the bowl lies over them.
+                         Pen cup;
+                         cup.move(-6, -8)
+                             .line(6, -8)
+                             .quad(6, -1, 1.5, 0)
+                             .line(1.5, 4)
+                             .line(4, 6)
+                             .line(-4, 6)
+                             .line(-1.5, 4)
+                             .line(-1.5, 0)
+                             .quad(-6, -1, -6, -8)
+                             .close();
+                         fig.part(here(stroke({{-6, -6}, {-9, -4}, {-6, -2}}, 0.9, 0.9)), "gold", 0.8, true);
+                         fig.part(here(stroke({{6, -6}, {9, -4}, {6, -2}}, 0.9, 0.9)), "gold", 0.8, true);
+                         fig.part(here(Shapes(cup)), "gold", 1.6);
+                         fig.flat(here(ellipse(0, -8, 5.4, 1.1)), "gold", tone::line);
+                       } else {
+                         // A slice of watermelon: rind, pith, flesh and pips.
+                         Pen slice;
+                         slice.move(-8, -2).quad(0, 12, 8, -2).close();
+                         const Shapes s = slice;
+                         fig.part(here(s, 1.05, 1.1), "rind", 0.8);
+                         fig.flat(here(moved(s, 0, -0.5, 0.85, 0.8)), "pith", tone::base);
+                         fig.part(here(moved(s, 0, -1, 0.78, 0.7)), "flesh", 1);
+                         for (double t : {-3.0, 0.0, 3.0}) fig.flat(here(rect(t - 0.5, 1, 1, 1.5)), "seed");
+                       }
+                     })});
     }
   return out;
 }
 
 // The two strips of followers that rise over the fighters' feet: canvas-wide, their crowd in the lower band, so
 // that at the rest height (y 100) they stand below the view.
-std::vector<Sprite> followers(const Palette& k) {
+std::vector<Sprite> followers(const stages::Palette& k) {
   std::vector<Sprite> out;
-  const std::vector<Rgb> shirts = {k["fanA"], k["fanB"], k["fanC"], k["fanD"], k["fanE"], k["fanF"]};
-  const std::vector<Rgb> skins = {k["fanSkinA"], k["fanSkinB"], k["fanSkinC"], k["fanSkinD"]};
+  const std::vector<stages::Rgb> shirts = {k["fanA"], k["fanB"], k["fanC"], k["fanD"], k["fanE"], k["fanF"]};
+  const std::vector<stages::Rgb> skins = {k["fanSkinA"], k["fanSkinB"], k["fanSkinC"], k["fanSkinD"]};
   for (int strip = 0; strip < 2; ++strip) {
     auto c = std::make_shared<Canvas>(600, 224, 0, 0, true);
-    Dice d(31 + strip);
+    stages::Dice d(31 + strip);
     const double y = strip == 0 ? 228 : 212, size = strip == 0 ? 1.05 : 0.85, gap = strip == 0 ? 19 : 16;
-    const Rgb back = mix(k["fanShade"], hex("ffffff"), 0.0);
+    const stages::Rgb back = k["fanShade"];
     for (double x = d.u(-6, 6); x < 606; x += gap * d.u(0.85, 1.15)) {
-      Folk f;
+      stages::Folk f;
       f.outfit = shirts[d.pick(6)];
       f.skin = skins[d.pick(4)];
-      f.hat = d.chance(0.5) ? shirts[d.pick(6)] : mix(f.skin, hex("3a2030"), 0.7);
+      f.hat = d.chance(0.5) ? shirts[d.pick(6)] : stages::mix(f.skin, stages::hex("3a2030"), 0.7);
       f.shade = k["fanShade"];
       f.hatKind = d.pick(5);
       f.arms = d.chance(0.6) ? 2 : 1;
       f.width = d.u(9, 12);
       const double s = size * d.u(0.92, 1.06), yy = y + d.u(-3, 3);
-      folk(*c, f, x, yy, s, back, strip == 0 ? 0.12 : 0.22);
+      stages::folk(*c, f, x, yy, s, back, strip == 0 ? 0.12 : 0.22);
       // A phone held up to film, or a heart on a stick.
       if (d.chance(0.5)) {
-        c->fill(Path::rect(x + 11 * s, yy - 52 * s, 5 * s, 8 * s), k["phone"]);
-        c->fill(Path::rect(x + 12 * s, yy - 51 * s, 3 * s, 6 * s), k["screen"]);
+        c->fill(stages::Path::rect(x + 11 * s, yy - 52 * s, 5 * s, 8 * s), k["phone"]);
+        c->fill(stages::Path::rect(x + 12 * s, yy - 51 * s, 3 * s, 6 * s), k["screen"]);
       } else if (d.chance(0.5)) {
-        c->fill(Path::rect(x - 13.5 * s, yy - 60 * s, 1, 16 * s), k["phone"]);
-        Path heart;
+        c->fill(stages::Path::rect(x - 13.5 * s, yy - 60 * s, 1, 16 * s), k["phone"]);
+        stages::Path heart;
         heart.move(0, 3).quad(-6, -1, -4, -4).quad(-2, -6, 0, -3).quad(2, -6, 4, -4).quad(6, -1, 0, 3).close();
         c->fill(heart.mapped(x - 13 * s, yy - 62 * s, 1.4 * s, 1.4 * s), k["heart"]);
-        c->fill(Path::rect(x - 16 * s, yy - 64 * s, 2, 1), k["heartLit"]);
+        c->fill(stages::Path::rect(x - 16 * s, yy - 64 * s, 2, 1), k["heartLit"]);
       }
     }
     c->inkOutline(k["ink"]);
@@ -192,51 +208,59 @@ std::vector<Sprite> followers(const Palette& k) {
 // The claw copies the frame of the shadow's Hostia: it opens a rift at the hero's feet (y 208), rises, slashes
 // down on frame 4 and back on frame 9, and sinks. Placed with its left edge 80 in front of the hero and its top at y
 // 80, its box (30 by 20, live from y 120 to 140) stands 55 to 85 in and 40 to 60 down.
-std::vector<Sprite> claw(const Palette& k) {
+std::vector<Sprite> claw(const Art& art) {
   std::vector<Sprite> out;
   const int n = 16;
   for (int f = 0; f < n; ++f) {
-    auto c = canvas(130, 136);
-    const double open = f < 2 ? 0.4 + f * 0.3 : f > 12 ? std::max(0.0, 1 - (f - 12) * 0.3) : 1;
-    c->glow(70, 128, 46 * open, k["clawGlow"], 0.5);
-    c->fill(Path::ellipse(70, 128, 34 * open, 6 * open), k["clawShade"]);
-    c->fill(Path::ellipse(70, 128, 30 * open, 4.5 * open), k["portal"]);
-    // Pose: how high the hand stands and how far it leans (the slash sweeps the box).
-    static const double rise[] = {0, 0, 0.5, 0.9, 0.75, 0.55, 0.6, 0.85, 0.95, 0.75, 0.55, 0.45, 0.3, 0.15, 0, 0};
-    static const double lean[] = {0, 0, -10, -30, 35, 45, 20, -10, -25, 30, 40, 30, 20, 10, 0, 0};
-    const double r = rise[f], a = lean[f];
-    if (r > 0.05) {
-      const Pt wrist{70, 128 - 62 * r};
-      Path arm = Path::band({{70, 130}, {70 + std::sin(a * 0.0174) * 10, 128 - 32 * r}, wrist}, 9, 6.5);
-      c->save();
-      c->clip(Path::rect(0, 0, 130, 128));
-      c->shaded(arm, k["clawLit"], k["claw"], k["clawShade"], 2);
-      for (int t = -1; t <= 1; ++t) {
-        const double ta = (a + t * 24 - 90) * 0.0174, len = 36 + 8 * (t == 0);
-        const Pt mid{wrist.x + std::cos(ta) * len * 0.55, wrist.y + std::sin(ta) * len * 0.55};
-        const Pt tip{wrist.x + std::cos(ta + 0.5) * len, wrist.y + std::sin(ta + 0.5) * len};
-        c->shaded(Path::band({wrist, mid, tip}, 4.2, 0.5), k["clawLit"], k["claw"], k["clawShade"], 1.5);
-        c->fill(Path::band({mid, tip}, 1, 0.2), k["clawCore"]);
-      }
-      c->shaded(Path::ellipse(wrist.x, wrist.y, 9, 8), k["clawLit"], k["claw"], k["clawShade"], 2.5);
-      c->fill(Path::rect(wrist.x - 4, wrist.y - 2, 3, 2), k["clawCore"]);
-      c->fill(Path::rect(wrist.x + 1, wrist.y - 2, 3, 2), k["clawCore"]);
-      c->restore();
-    }
-    if (f == 4 || f == 5 || f == 9 || f == 10) {
-      // The slash: a curved stroke of light from high behind to low in front, straight through the box.
-      const double dir = f < 7 ? 1 : -1, fade = (f == 5 || f == 10) ? 0.5 : 1;
-      std::vector<Pt> arc;
-      for (int i = 0; i <= 12; ++i) {
-        const double t = i / 12.0;
-        arc.push_back({70 - dir * 48 + dir * 96 * t, 8 + 80 * t - 18 * std::sin(t * 3.14159)});
-      }
-      std::vector<Pt> head(arc.begin() + 2, arc.end() - 2);
-      c->fill(Path::band(arc, 0.5, 0.5).add(Path::band(head, 2, 7)), k["smear"], 0.85 * fade);
-      c->fill(Path::band(head, 1, 3), k["clawCore"], fade);
-    }
-    c->inkOutline(k["ink"], 0.6);
-    out.push_back({numbered("brodek_fireball_", f), c});
+    out.push_back(
+        {numbered("brodek_fireball_", f), picture(130, 136, art, [&](Figure& fig) {
+           const double open = f < 2 ? 0.4 + f * 0.3 : f > 12 ? std::max(0.0, 1 - (f - 12) * 0.3) : 1;
+           fig.glow(70, 128, 46 * open, "clawGlow", 0.5);
+           // The rift: its far lip, then the arm rising out of it, then its near lip over the arm's root.
+           if (open > 0.05) fig.part(ellipse(70, 128, 34 * open, 6 * open), "portal", 1.5);
+           // Pose: how high the hand stands and how far it leans (the slash sweeps the box).
+           static const double rise[] = {0,    0,    0.5,  0.9,  0.75, 0.55, 0.6, 0.85,
+                                         0.95, 0.75, 0.55, 0.45, 0.3,  0.15, 0,   0};
+           static const double lean[] = {0, 0, -10, -30, 35, 45, 20, -10, -25, 30, 40, 30, 20, 10, 0, 0};
+           const double r = rise[f], a = lean[f];
+           if (f == 4 || f == 5 || f == 9 || f == 10) {
+             // The slash: a curved stroke of light from high behind to low in front, through the box.
+             const double dir = f < 7 ? 1 : -1;
+             Poly arc;
+             for (int i = 0; i <= 12; ++i) {
+               const double t = i / 12.0;
+               arc.push_back({70 - dir * 48 + dir * 96 * t, 8 + 80 * t - 18 * std::sin(t * 3.14159)});
+             }
+             const Poly head(arc.begin() + 2, arc.end() - 2);
+             const bool fresh = f == 4 || f == 9;
+             fig.parts().push_back(rig::effect({stroke(arc, 0.5, 0.5), tube(head, {2, fresh ? 7.0 : 4.0, 2})},
+                                               art.materials("smear")[tone::base]));
+             if (fresh)
+               fig.parts().push_back(rig::effect({tube(head, {1, 3, 1})}, art.materials("clawCore")[tone::base]));
+           }
+           if (r > 0.05) {
+             const Pt wrist{70, 128 - 62 * r};
+             fig.part(stroke({{70, 131}, {70 + std::sin(a * kDeg) * 10, 128 - 32 * r}, wrist}, 9, 6.5), "claw", 2);
+             for (int t = -1; t <= 1; ++t) {
+               const double ta = (a + t * 24 - 90) * kDeg, len = 36 + 8 * (t == 0);
+               const Pt mid{wrist.x + std::cos(ta) * len * 0.55, wrist.y + std::sin(ta) * len * 0.55};
+               const Pt tip{wrist.x + std::cos(ta + 0.5) * len, wrist.y + std::sin(ta + 0.5) * len};
+               fig.part(tube({wrist, mid, tip}, {4.2, 2.6, 0.5}), "claw", 1.5, t != 0);
+               fig.flat(tube({mid, tip}, {1, 0.2}), "clawCore");
+             }
+             fig.part(ellipse(wrist.x, wrist.y, 9, 8), "claw", 2.5);
+             fig.flat(rect(wrist.x - 4, wrist.y - 2, 3, 2), "clawCore");
+             fig.flat(rect(wrist.x + 1, wrist.y - 2, 3, 2), "clawCore");
+           }
+           if (open > 0.05) {
+             Pen lip;
+             lip.move(70 - 34 * open, 128)
+                 .quad(70, 128 + 12 * open, 70 + 34 * open, 128)
+                 .quad(70, 128 + 4 * open, 70 - 34 * open, 128)
+                 .close();
+             fig.part(lip, "portal", 0.8);
+           }
+         })});
   }
   return out;
 }

@@ -1,16 +1,17 @@
-// Frames of the stage projectiles and of the queen's crowd, each sequence on one shared canvas.
+// Frames of the stage missiles and of the queen's crowd, each sequence on one shared canvas.
 #pragma once
 
 #include "Atlas.hpp"
+#include "Body.hpp"
 
 namespace bake::opponents {
 
-using stages::Palette;
-
-std::vector<Sprite> gasCloud(const Palette& k);     // "kranzer-gasball_", 14 frames
-std::vector<Sprite> dove(const Palette& k);         // "orvano-paloma_", 4 frames
-std::vector<Sprite> thrownItems(const Palette& k);  // "basura_", 3 items of 4 frames
-std::vector<Sprite> followers(const Palette& k);    // "followers_bot_00", "followers_top_00"
-std::vector<Sprite> claw(const Palette& k);         // "brodek_fireball_", 16 frames
+// The missiles, on the fighters' rig in the materials of art/opponents/missiles.json.
+std::vector<Sprite> gasCloud(const Art& art);     // "kranzer-gasball_", 14 frames
+std::vector<Sprite> dove(const Art& art);         // "orvano-paloma_", 4 frames
+std::vector<Sprite> thrownItems(const Art& art);  // "basura_", 3 items of 4 frames
+std::vector<Sprite> claw(const Art& art);         // "brodek_fireball_", 16 frames
+// The two crowd strips, drawn as the backdrops draw their crowds, in the colours of art/opponents/followers.json.
+std::vector<Sprite> followers(const stages::Palette& k);  // "followers_bot_00", "followers_top_00"
 
 }  // namespace bake::opponents
