@@ -1,4 +1,9 @@
 // Contact sheets: every frame on its canvas, in order, with the boxes of its clip drawn over it.
+//
+// This is not the baker's shared sheet drawer (core/Atlas.hpp) on purpose: that one stands each trimmed picture on
+// a row's floor by its origin and never draws the canvas. The opponents' clips placed by size (the general, the
+// showman) and the missiles, whose boxes are measured from their canvas's corner, are only checked by seeing each
+// picture where it stands on its whole canvas, which is what the game places.
 #pragma once
 
 #include "Atlas.hpp"
