@@ -11,7 +11,7 @@ namespace brodek::whole {
 namespace {
 
 // A short play per seed keeps the suite quick; a long one is asked for by hand:
-//   BRODEK_RANDOM_SEED=7 BRODEK_RANDOM_STEPS=10000000 brodek-tests --gtest_filter='RandomPlay*'
+//   BRODEK_RANDOM_SEED=7 BRODEK_RANDOM_STEPS=10000000 brodek-tests --gtest_filter='Seeds/RandomPlay.*/0'
 std::int64_t fromEnvironment(const char* name, std::int64_t fallback) {
   const char* value = std::getenv(name);
   return value && *value ? std::strtoll(value, nullptr, 10) : fallback;
