@@ -68,9 +68,13 @@ bool InGame::heroAttackTable(bool& blocked) {
   const double facing = h.scaleX > 0 ? 1 : -1;
   const AirState away = facing > 0 ? AirState::Right : AirState::Left;
   const AirState slowAway = facing > 0 ? AirState::SlowRight : AirState::SlowLeft;
-  auto* launchClip = o.characterArt(A::Launch);
-  const int launchFrame = launchClip ? launchClip->currentFrame() : 0;
-  const bool lateLaunch = guard == A::Launch && launchFrame >= 7;
+  // Read when a rule asks: a kick's rules go in turn, and a launch by one of them starts the clip again.
+  auto launchFrame = [&o] {
+    auto* clip = o.characterArt(A::Launch);
+    return clip ? clip->currentFrame() : 0;
+  };
+  auto inLateLaunch = [&] { return o.currentAnimation == A::Launch && launchFrame() >= 7; };
+  const bool lateLaunch = inLateLaunch();
   auto restart = [&] {
     o.posicionOrigenJump = o.y;
     o.timerJump = now();
@@ -91,7 +95,7 @@ bool InGame::heroAttackTable(bool& blocked) {
       if (h.onGround() && f >= 5) dmg = 1;
       fight_.strongPunch = true;
       if (blocked) break;
-      if (h.airborne() && o.airborne() && !(guard == A::Launch && launchFrame >= 6)) {
+      if (h.airborne() && o.airborne() && !(guard == A::Launch && launchFrame() >= 6)) {
         restart();
         o.launch(away);
         o.jumpSpeed = o.jumpSpeed < 300 ? o.jumpSpeed + 100 : 300;
@@ -103,7 +107,7 @@ bool InGame::heroAttackTable(bool& blocked) {
       }
       if (h.onGround() && f < 5) {
         bool alreadyLaunched = o.currentAnimation == A::Launch && o.posicionOrigenJump == h.y;
-        if (o.currentAnimation != A::Suelo && !lateLaunch && !alreadyLaunched) {
+        if (o.currentAnimation != A::Suelo && !inLateLaunch() && !alreadyLaunched) {
           restart();
           o.launch(std::abs(h.x - o.x) < o.anchura + 11 ? AirState::Up : away);
         }

@@ -102,6 +102,30 @@ TEST_F(HeroMoves, CrouchGuardStopsOnlyTheEarlyGroundKick) {
   EXPECT_EQ(contacts, (std::vector<std::pair<int, bool>>{{3, false}, {6, true}}));
 }
 
+// A grounded kick's launch rules go in turn: before the hero's first arc the second one launches an opponent that was
+// tumbling late, which starts its tumble again, so the third launches it once more, straight up when it is close.
+TEST_F(HeroMoves, AGroundKickAppliesItsLaunchRulesInTurn) {
+  startQuietFight();
+  place(100, 130);
+  ZoderivOpponent& o = enemy();
+  o.setHurtBox(0, 60, 100, 200);
+  o.launch(AirState::Up);
+  o.y = 150;
+  o.posY = o.posicionOrigenJump = 150;
+  o.timerJump = now();
+  engine::Clip* tumble = o.characterArt(A::Launch);
+  ASSERT_GE(tumble->numFrames(), 8);
+  tumble->setCurrentFrame(7);
+  ASSERT_EQ(hero().jumpElapsedTime, 0);
+  hero().changecharacterAnim(A::JumpKick, false);
+  hero().characterArt(A::JumpKick)->setCurrentFrame(3);
+  hero().setHitBox(20, -3, 34, 66);
+  step();
+  ASSERT_EQ(fight().comboHero, 1);
+  EXPECT_EQ(o.stateJumping, AirState::Up);
+  EXPECT_EQ(o.jumpSpeed, 400);
+}
+
 // Damage falls with the combo: the sixth contact with 6 takes 6 / (1 + 6 / 5), about 2.73.
 TEST_F(HeroMoves, ComboDamageIsReducedByTheCount) {
   startQuietFight();
