@@ -3,7 +3,9 @@
 // The hero: the one fighter the player controls. His timing lives in his clips (CharacterClips.cpp), his choice of
 // move from the key buffer and the hand-over between moves in CharacterActions.cpp.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/TextureAtlas.hpp"
@@ -68,6 +70,8 @@ class Character : public Zoderiv {
                                   const std::vector<int>& frames);
   std::vector<const engine::Texture*> sheet(std::string_view suffix) const;
   const engine::TextureAtlas& costumeAtlas() const;
+  // Sets the listed frames' durations; a frame past the clip's end is left alone.
+  static void durations(engine::Clip* clip, std::initializer_list<std::pair<int, double>> list);
   void buildClips();
   void decorateClips();
   void decorateMoves();

@@ -36,13 +36,13 @@ std::vector<int> alternate(int first, int second, int count) {
   return out;
 }
 
-void durations(engine::Clip* clip, std::initializer_list<std::pair<int, double>> list) {
+}  // namespace
+
+void Character::durations(engine::Clip* clip, std::initializer_list<std::pair<int, double>> list) {
   for (auto [index, seconds] : list) {
     if (index < clip->numFrames()) clip->setFrameDuration(index, seconds);
   }
 }
-
-}  // namespace
 
 const engine::TextureAtlas& Character::costumeAtlas() const {
   std::string skinId = subAtlasName;

@@ -11,16 +11,6 @@ namespace brodek {
 
 using A = ZoderivAnimation;
 
-namespace {
-
-void durations(engine::Clip* clip, std::initializer_list<std::pair<int, double>> list) {
-  for (auto [index, seconds] : list) {
-    if (index < clip->numFrames()) clip->setFrameDuration(index, seconds);
-  }
-}
-
-}  // namespace
-
 void Character::decorateMoves() {
   const bool fastSlap = transformed() || mastery(28);
   auto* slap = characterArt(A::Slap);
