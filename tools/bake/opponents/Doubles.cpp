@@ -217,9 +217,15 @@ std::vector<Sprite> br0dekFrames(const Art& art, Boxes& boxes) {
                       {stand, attack(35, -90, 20, 60)}}});
   }
   {
-    // The thrust slide, feet first along the floor.
+    // The thrust slide, feet first along the floor, warned by a sit-back: hip down and back, the fist drawn behind
+    // him and the thrusters coughing into life.
     BrawlerPose wind = stance(art);
-    wind.body.hip = {-4, -28};
+    wind.body.face = "shout";
+    wind.body.hip = {-8, -26};
+    wind.body.lean = -14;
+    wind.body.nearArm = grip({-24, -52}, 200, "fist");
+    wind.body.nearLeg = {{10, -4}, 0};
+    wind.thrust = 0.3;
     BrawlerPose slide = stance(art);
     slide.body.face = "shout";
     slide.body.spin = -70;
@@ -318,8 +324,13 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
                       {body(0, 0, 35, 100)}}});
   }
   {
+    // The low sweep, warned by a sit-back with the near hand drawn behind him.
     BrawlerPose wind = stance(art);
-    wind.body.hip = {-4, -28};
+    wind.body.face = "shout";
+    wind.body.hip = {-8, -26};
+    wind.body.lean = -14;
+    wind.body.nearArm = grip({-24, -50}, 200, "open");
+    wind.body.nearLeg = {{10, -4}, 0};
     BrawlerPose low = stance(art);
     low.body.face = "shout";
     low.body.hip = {-6, -18};
