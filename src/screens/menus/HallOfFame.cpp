@@ -8,6 +8,8 @@ namespace brodek {
 namespace {
 constexpr float kColumnX = 226;
 constexpr float kColumnWidth = 134;
+// The invitation in a soft lilac, so that its hashtag, in the text's own pale highlight, stands out of it.
+constexpr std::uint32_t kShareColour = 0xBFAEDD;
 }  // namespace
 
 void HallOfFame::createMenuArt() {
@@ -49,7 +51,7 @@ void HallOfFame::createMenuArt() {
 
   auto& share =
       menu::addText(*this, s_, kColumnWidth, 52, GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL,
-                    menu::pressStart(6, 0xFFFFFF, engine::HAlign::Center, engine::VAlign::Center), kColumnX, 114);
+                    menu::pressStart(6, kShareColour, engine::HAlign::Center, engine::VAlign::Center), kColumnX, 114);
   share.setMarkup(true);
   shareButton = addChild(std::make_shared<Boton>(s_, "L", t.VER_PROEZAS, ""));
   shareButton->setName("shareButton");
