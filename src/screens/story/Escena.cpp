@@ -208,6 +208,8 @@ void Escena::introStep() {
     else
       ++cutreTimer;
   }
+  // The hero's lines type until the letter comes; after it a finished line would show the tap hint again, under a
+  // letter that takes every tap.
   if (sceneProgress >= 2 && sceneProgress <= 7) typeIntroLine();
 }
 
