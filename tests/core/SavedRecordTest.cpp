@@ -233,22 +233,34 @@ TEST_F(SavedRecordTest, AWriteThatFailsHalfwayLeavesTheOldRecord) {
 }
 
 // Saves as fast as it can, each record with a higher balance, until it is killed.
-[[noreturn]] void saveForever(const fs::path& path, TextTables& texts) {
+// Saves ever higher balances until it is killed; the first finished save is told through `ready`, so that a busy
+// machine cannot kill the child before there is any record at all.
+[[noreturn]] void saveForever(const fs::path& path, TextTables& texts, int ready) {
   RecordFile file(path);
   GameConfig config(texts, &file);
   for (std::int64_t money = 1;; ++money) {
     config.dedezuded = money;
     config.unlockedLogros["maestriaId" + std::to_string(money % 30 + 1)] = static_cast<int>(money);
     config.store();
+    if (money == 1) {
+      const char saved = 1;
+      (void)!::write(ready, &saved, 1);
+    }
   }
 }
 
 TEST_F(SavedRecordTest, AProcessKilledWhileSavingLeavesAReadableRecord) {
   std::int64_t lastMoney = 0;
   for (int round = 0; round < 12; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForever(path, texts);
+    if (child == 0) saveForever(path, texts, ready[1]);
+    char saved = 0;
+    ASSERT_EQ(::read(ready[0], &saved, 1), 1) << "round " << round;
+    ::close(ready[0]);
+    ::close(ready[1]);
     std::this_thread::sleep_for(std::chrono::milliseconds(15 + 7 * round));
     ::kill(child, SIGKILL);
     int status = 0;
