@@ -86,14 +86,16 @@ std::vector<Clip<GuruPose>> clips(const Art& art) {
       return g;
     };
     std::vector<GuruPose> ps = {
-        jab({16, -86}, {}), jab({8, -88}, {}),  jab({58, -84}, {{16, -90}, {34, -88}, {52, -84}}),
+        jab({16, -86}, {}), jab({-2, -92}, {}), jab({58, -84}, {{16, -90}, {34, -88}, {52, -84}}),
         jab({30, -86}, {}), jab({18, -88}, {}), jab({16, -86}, {}),
-        jab({16, -86}, {}), jab({8, -88}, {}),  jab({58, -84}, {{16, -88}, {34, -86}, {52, -82}}),
+        jab({16, -86}, {}), jab({-2, -92}, {}), jab({58, -84}, {{16, -88}, {34, -86}, {52, -82}}),
         jab({24, -86}, {})};
     for (auto& g : ps) {
       // The jab steps in: hip and shoulders after the phone, so the arm's reach carries it into the box.
       const bool out = g.body.nearArm.wrist.x > 40;
-      g.body.lean = out ? 20 : 6;
+      // Before each jab he draws the phone back past his ear, leaning away: the tell.
+      const bool cocked = g.body.nearArm.wrist.x < 0;
+      g.body.lean = out ? 20 : cocked ? -6 : 6;
       if (out) g.body.hip.x += 8;
     }
     out.push_back({"hostia_",
