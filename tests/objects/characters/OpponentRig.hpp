@@ -6,26 +6,13 @@
 #include <memory>
 #include <string_view>
 
-#include "app/FakePlatform.hpp"
-#include "core/Assets.hpp"
-#include "core/GameConfig.hpp"
-#include "core/Services.hpp"
-#include "core/SoundPlayer.hpp"
-#include "engine/Framework.hpp"
+#include "app/ServicesRig.hpp"
 #include "objects/characters/Opponent.hpp"
 #include "objects/fight/FightState.hpp"
-#include "texts/LangTable.hpp"
 
 namespace brodek::testing {
 
-struct OpponentRig {
-  FakePlatform platform;
-  TextTables texts;
-  GameConfig config{texts};
-  engine::Framework framework{platform, 768, 448};
-  Assets assets{platform};
-  SoundPlayer audio{config, assets, platform.mixer(), framework.dice()};
-  Services services{framework, config, assets, audio};
+struct OpponentRig : ServicesRig {
   FightState fight;
   std::shared_ptr<engine::Clip> projectileClip =
       std::make_shared<engine::Clip>(std::vector<const engine::Texture*>{nullptr});

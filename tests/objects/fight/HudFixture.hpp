@@ -10,29 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/FakePlatform.hpp"
-#include "core/Assets.hpp"
-#include "core/GameConfig.hpp"
+#include "app/ServicesRig.hpp"
 #include "core/ScreenChange.hpp"
-#include "core/Services.hpp"
-#include "core/SoundPlayer.hpp"
-#include "engine/Framework.hpp"
 #include "objects/fight/FightLinks.hpp"
 #include "objects/fight/FightState.hpp"
 #include "objects/fight/Hud.hpp"
-#include "texts/LangTable.hpp"
 
 namespace brodek::testing {
-
-// A PNG header of the given size: enough for pictures that are only measured.
-inline std::string pngOfSize(int w, int h) {
-  std::string bytes = "\x89PNG\r\n\x1a\n";
-  bytes += std::string("\0\0\0\x0dIHDR", 8);
-  for (int v : {w, h})
-    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((v >> shift) & 0xFF);
-  bytes += std::string(5, '\0');
-  return bytes;
-}
 
 // The fight screen as the HUD and the controls see it.
 class ScreenStandIn : public engine::Container, public FightScreen {
@@ -88,44 +72,17 @@ struct ControlsLog : FightControls {
   void hideTutorialForKnockOut() override { ++knockOutHides; }
 };
 
-struct HudFixture : ::testing::Test {
-  FakePlatform platform;
-  TextTables texts;
-  GameConfig config{texts};
-  engine::Framework framework{platform, 768, 448};
-  Assets assets{platform};
-  SoundPlayer audio{config, assets, platform.mixer(), framework.dice()};
-  Services services{framework, config, assets, audio};
+// The services with the stand-in fight screen under the root, and a record of every screen change that bubbles up.
+struct FightScreenRig : ServicesRig {
+  using ServicesRig::ServicesRig;
+
   FightState fight;
-  AchievementLog achievements;
-  ControlsLog controls;
   std::shared_ptr<engine::Container> root = std::make_shared<engine::Container>();
   std::shared_ptr<ScreenStandIn> screen = std::make_shared<ScreenStandIn>();
-  engine::Clip* koBanner = nullptr;
-  Hud* hud = nullptr;
   std::vector<ScreenTarget> changes;
 
-  HudFixture() {
-    // A main atlas with the frames whose counts and sizes the rules read.
-    std::string frames;
-    auto frame = [&frames](const std::string& name, int w, int h) {
-      if (!frames.empty()) frames += ",";
-      frames += "{\"name\": \"" + name + "\", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(w) +
-                ", \"h\": " + std::to_string(h) + ", \"ox\": 0, \"oy\": 0, \"cw\": " + std::to_string(w) +
-                ", \"ch\": " + std::to_string(h) + "}";
-    };
-    for (int i = 0; i < 5; ++i) frame("sombra000" + std::to_string(i), 40 - 6 * i, 8);
-    for (int i = 0; i < 4; ++i) frame("kapow000" + std::to_string(i), 60, 60);
-    for (int i = 0; i < 4; ++i) frame("humo000" + std::to_string(i), 50, 30);
-    for (int i = 0; i < 2; ++i) frame("blockapow000" + std::to_string(i), 30, 30);
-    for (int i = 0; i < 4; ++i) frame("driftSmoke000" + std::to_string(i), 40, 20);
-    for (const char* hint : {"tuto_movimiento", "tuto_punetazo", "tuto_patada", "tuto_super", "tuto_transform"})
-      for (int i = 0; i < 2; ++i) frame(std::string(hint) + "000" + std::to_string(i), 100, 60);
-    frame("stagemenu0000", 200, 36);
-    frame("stagemenu_hover0000", 200, 28);
-    frame("barra_vacia0000", 10, 5);
-    platform.files.put("atlases/Game.json", "{\"frames\": [" + frames + "]}");
-    platform.files.put("atlases/Game.png", pngOfSize(256, 256));
+  // Starts in Spanish with the screen on the stage at the view's scale; the atlas is packaged by then.
+  void startWithScreen() {
     config.language = "LangES";
     texts.textos.fillFrom(texts.LangES);
     framework.setRoot(root);
@@ -137,6 +94,33 @@ struct HudFixture : ::testing::Test {
       if (auto* data = e.dataAs<ScreenChangeData>()) changes.push_back(data->target);
     });
     fight.screen = screen.get();
+  }
+};
+
+struct HudFixture : ::testing::Test, FightScreenRig {
+  AchievementLog achievements;
+  ControlsLog controls;
+  engine::Clip* koBanner = nullptr;
+  Hud* hud = nullptr;
+
+  HudFixture() {
+    // A main atlas with the frames whose counts and sizes the rules read.
+    std::vector<AtlasFrame> frames;
+    auto series = [&frames](const std::string& prefix, int count, int w, int h, int narrowing = 0) {
+      for (int i = 0; i < count; ++i) frames.push_back({prefix + "000" + std::to_string(i), w - narrowing * i, h});
+    };
+    series("sombra", 5, 40, 8, 6);
+    series("kapow", 4, 60, 60);
+    series("humo", 4, 50, 30);
+    series("blockapow", 2, 30, 30);
+    series("driftSmoke", 4, 40, 20);
+    for (const char* hint : {"tuto_movimiento", "tuto_punetazo", "tuto_patada", "tuto_super", "tuto_transform"})
+      series(hint, 2, 100, 60);
+    frames.push_back({"stagemenu0000", 200, 36});
+    frames.push_back({"stagemenu_hover0000", 200, 28});
+    frames.push_back({"barra_vacia0000", 10, 5});
+    packageGameAtlas(frames, 256);
+    startWithScreen();
     // The fight loop serves a pause request at its next frame, before the HUD's frame runs.
     screen->addEventListener(engine::events::EnterFrame, [this](engine::Event&) {
       if (!fight.goPause) return;
@@ -162,9 +146,6 @@ struct HudFixture : ::testing::Test {
     fight.hud = hud;
     screen->addChild(made);
     return *hud;
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) framework.step();
   }
   double now() { return framework.clock().now(); }
   // The round clock shows `secondsLeft` at a knock-out now.

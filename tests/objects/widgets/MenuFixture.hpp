@@ -6,24 +6,11 @@
 
 #include <memory>
 
-#include "app/FakePlatform.hpp"
-#include "core/Assets.hpp"
-#include "core/GameConfig.hpp"
-#include "core/Services.hpp"
-#include "core/SoundPlayer.hpp"
-#include "engine/Framework.hpp"
-#include "texts/LangTable.hpp"
+#include "app/ServicesRig.hpp"
 
 namespace brodek::testing {
 
-struct MenuFixture : ::testing::Test {
-  FakePlatform platform;
-  TextTables texts;
-  GameConfig config{texts};
-  engine::Framework framework{platform, 768, 448};
-  Assets assets{platform};
-  SoundPlayer audio{config, assets, platform.mixer(), framework.dice()};
-  Services services{framework, config, assets, audio};
+struct MenuFixture : ::testing::Test, ServicesRig {
   std::shared_ptr<engine::Container> root = std::make_shared<engine::Container>();
   engine::Container* view = nullptr;  // the menus' 384 by 224 view at scale 2
 
@@ -34,9 +21,6 @@ struct MenuFixture : ::testing::Test {
     framework.start();
     view = &root->add<engine::Container>();
     view->setScale(2);
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) framework.step();
   }
   // A touch at a point of the menus' view.
   void touch(int finger, engine::TouchPhase phase, float x, float y) { framework.touch(finger, phase, {2 * x, 2 * y}); }
