@@ -137,7 +137,7 @@ void MaestriaMenu::createMenuArt() {
   menu::addText(*this, s_, 196, 110, t.DECRIPCION_MODO_MAESTRIA, menu::pressStart(7, 0xFFEEDD), 10, 36);
   if (c.recordMaestria > 0) {
     textoRecord = &menu::addText(*this, s_, 200, 12, t.RECORD_MAESTRIA + " " + std::to_string(c.recordMaestria),
-                                 menu::pressStart(7, 0xEAD91C), 10, 160);
+                                 menu::pressStart(7, 0xEAD91C), 10, 153);
   }
   hudMoney = addChild(std::make_shared<HudMoney>(s_));
   backButton = &addBackButton();
