@@ -335,6 +335,11 @@ std::vector<Frame> achievements(const Kit& k) {
                   k.violet.line},
               4);
         rect(cr, 6, 5, 288, 1, k.violet.base);
+        // A cream tab under the reward line's label ("PREMIO: " and "REWARD: " are both eight letters at 7 units
+        // from x 52), so that its dark brown reads on the darkest band.
+        fillCut(cr, 49, 38, 59, 11, 2, k.gold.shade);
+        fillCut(cr, 50, 39, 57, 9, 2, k.cream.base);
+        rect(cr, 51, 39, 55, 1, k.cream.light);
       },
       true));
   out.push_back(canvas(
