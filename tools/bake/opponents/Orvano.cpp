@@ -115,7 +115,7 @@ std::vector<Clip<ShowmanPose>> clips(const Art& art) {
                                    smash({-6, -140}, -10, {}),
                                    smash({6, -150}, -6, {{-20, -136}, {-10, -150}, {6, -158}}),
                                    smash({44, -140}, 8, {{0, -160}, {24, -160}, {46, -148}}),
-                                   smash({70, -50}, 26, {{56, -140}, {76, -110}, {84, -76}, {76, -46}}),
+                                   smash({86, -54}, 30, {{56, -140}, {78, -112}, {90, -80}, {88, -50}}),
                                    smash({104, -28}, 36, {{80, -70}, {96, -50}, {108, -30}}),
                                    smash({76, -30}, 28, {}),
                                    smash({60, -44}, 20, {}),
@@ -135,7 +135,8 @@ std::vector<Clip<ShowmanPose>> clips(const Art& art) {
          {body(15, -20, 68, 80), attack(117, 2, 50, 50)}});
     // HostiaBaja: a low charging uppercut, placed by the Hostia canvas.
     std::vector<ShowmanPose> low;
-    const Pt fists[] = {{10, -40},  {20, -30},  {30, -24}, {50, -20}, {78, -30},
+    // While the close box is open (pictures 1 to 3) the fist is cocked low at his belt buckle, inside it.
+    const Pt fists[] = {{10, -40},  {4, -50},   {8, -46},  {12, -44}, {78, -30},
                         {110, -60}, {104, -80}, {90, -86}, {60, -80}, {30, -70}};
     for (int i = 0; i < 10; ++i) {
       ShowmanPose s = standing(art);
