@@ -61,14 +61,16 @@ void LogroBox::build() {
 }
 
 void LogroBox::buildEarnings() {
-  boxed(*this, s_, "box_reward", 0, 0, panelWidth, 60);
-  centredIcon(*this, s_, "ico_big_dedezuded", 8, 6, 48);
+  // With no header above it, the panel stands a little lower, between the pop-up's title and its OK button.
+  constexpr float top = 24;
+  boxed(*this, s_, "box_reward", 0, top, panelWidth, 60);
+  centredIcon(*this, s_, "ico_big_dedezuded", 8, top + 6, 48);
   // What the run brought: once it has been paid, the sum actually paid (a retried run is paid only beyond its first
   // payment, and the final win on top of it), else what its points are worth.
   const GameConfig& c = s_.config;
   const auto amount = c.zovozevadoRecibidos ? c.runEarningsPaid : c.getMoneyFromTotalPoints() * 2;
   auto& text = menu::addText(*this, s_, panelWidth - 60, 60, std::to_string(amount) + " ZOVOZEVADO",
-                             menu::bitmapFormat(), 56, 0);
+                             menu::bitmapFormat(), 56, top);
   text.setName("rewardText");
 }
 
