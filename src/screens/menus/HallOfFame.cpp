@@ -6,7 +6,7 @@
 namespace brodek {
 
 namespace {
-constexpr float kColumnX = 226;
+constexpr float kColumnX = 223;  // the longest label ends a few units inside the panel's frame
 constexpr float kColumnWidth = 134;
 // The invitation in a soft lilac, so that its hashtag, in the text's own pale highlight, stands out of it.
 constexpr std::uint32_t kShareColour = 0xBFAEDD;
