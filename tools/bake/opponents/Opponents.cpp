@@ -28,25 +28,24 @@ namespace {
 struct Member {
   std::string atlas, id, build;
   std::function<std::vector<Sprite>(const Art&, Boxes&)> frames;
-  std::function<std::vector<Sprite>(const Art& missiles, const stages::Palette& crowd)> extras;
+  std::function<std::vector<Sprite>(const Art& missiles)> extras;
 };
 
 const std::vector<Member>& members() {
   static const std::vector<Member> table = {
       {"Tarvil", "tarvil", "tarvil", tarvilFrames, nullptr},
-      {"Kranzer", "kranzer", "kranzer", kranzerFrames,
-       [](const Art& a, const stages::Palette&) { return gasCloud(a); }},
+      {"Kranzer", "kranzer", "kranzer", kranzerFrames, [](const Art& a) { return gasCloud(a); }},
       {"Nefira", "nefira", "nefira", nefiraFrames,
-       [](const Art& a, const stages::Palette& crowd) {
-         auto out = followers(crowd);
+       [](const Art& a) {
+         auto out = followers(a);
          auto items = thrownItems(a);
          out.insert(out.end(), items.begin(), items.end());
          return out;
        }},
-      {"Orvano", "orvano", "orvano", orvanoFrames, [](const Art& a, const stages::Palette&) { return dove(a); }},
+      {"Orvano", "orvano", "orvano", orvanoFrames, [](const Art& a) { return dove(a); }},
       {"DanKorvel", "danKorvel", "danKorvel", danKorvelFrames, nullptr},
       {"Br0dek", "br0dek", "doubles", br0dekFrames, nullptr},
-      {"Kedorb", "kedorb", "doubles", kedorbFrames, [](const Art& a, const stages::Palette&) { return claw(a); }},
+      {"Kedorb", "kedorb", "doubles", kedorbFrames, [](const Art& a) { return claw(a); }},
   };
   return table;
 }
@@ -74,7 +73,6 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
     if (std::none_of(members().begin(), members().end(), [&](const Member& m) { return m.atlas == name; }))
       throw std::runtime_error("no opponent atlas called " + name);
   const Art missiles{Materials::load(root / "art/opponents/missiles.json"), {}, {}};
-  const auto crowd = stages::Palette::load(root / "art/opponents/followers.json");
   for (const auto& m : members()) {
     if (!only.empty() && std::find(only.begin(), only.end(), m.atlas) == only.end()) continue;
     Boxes boxes = projectileBoxes();
@@ -85,7 +83,7 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
       art.parts = rig::Library::load(parts);
     std::vector<Sprite> sprites = m.frames(art, boxes);
     if (m.extras) {
-      auto extra = m.extras(missiles, crowd);
+      auto extra = m.extras(missiles);
       sprites.insert(sprites.end(), extra.begin(), extra.end());
     }
     if (sprites.empty()) continue;

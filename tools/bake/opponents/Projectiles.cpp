@@ -1,10 +1,9 @@
 // The opponents' missiles and helpers: the general's cloud of cheap cologne, the prophet's dove with a ticket in its
-// beak, the queen's followers and what they throw, and the shadow's claw. The missiles are drawn on the fighters'
-// rig, in its four-tone materials and its one ink ring, so that they sit in the fight as solid as the fighters.
+// beak, the queen's followers and what they throw, and the shadow's claw. All are drawn on the fighters' rig, in
+// its four-tone materials and its one ink ring, so that they sit in the fight as solid as the fighters.
 #include "Projectiles.hpp"
 
 #include "Clips.hpp"
-#include "Scenery.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -166,41 +165,78 @@ std::vector<Sprite> thrownItems(const Art& art) {
 }
 
 // The two strips of followers that rise over the fighters' feet: canvas-wide, their crowd in the lower band, so
-// that at the rest height (y 100) they stand below the view.
-std::vector<Sprite> followers(const stages::Palette& k) {
+// that at the rest height (y 100) they stand below the view. Each fan is a little figure on the rig, from the waist
+// up: arms waving, a head, a hat of five kinds, and a phone held up to film or a heart on a stick.
+std::vector<Sprite> followers(const Art& art) {
   std::vector<Sprite> out;
-  const std::vector<stages::Rgb> shirts = {k["fanA"], k["fanB"], k["fanC"], k["fanD"], k["fanE"], k["fanF"]};
-  const std::vector<stages::Rgb> skins = {k["fanSkinA"], k["fanSkinB"], k["fanSkinC"], k["fanSkinD"]};
+  static const char* shirts[] = {"fanA", "fanB", "fanC", "fanD", "fanE", "fanF"};
+  static const char* skins[] = {"fanSkinA", "fanSkinB", "fanSkinC", "fanSkinD"};
   for (int strip = 0; strip < 2; ++strip) {
-    auto c = std::make_shared<Canvas>(600, 224, 0, 0, true);
-    stages::Dice d(31 + strip);
-    const double y = strip == 0 ? 228 : 212, size = strip == 0 ? 1.05 : 0.85, gap = strip == 0 ? 19 : 16;
-    const stages::Rgb back = k["fanShade"];
-    for (double x = d.u(-6, 6); x < 606; x += gap * d.u(0.85, 1.15)) {
-      stages::Folk f;
-      f.outfit = shirts[d.pick(6)];
-      f.skin = skins[d.pick(4)];
-      f.hat = d.chance(0.5) ? shirts[d.pick(6)] : stages::mix(f.skin, stages::hex("3a2030"), 0.7);
-      f.shade = k["fanShade"];
-      f.hatKind = d.pick(5);
-      f.arms = d.chance(0.6) ? 2 : 1;
-      f.width = d.u(9, 12);
-      const double s = size * d.u(0.92, 1.06), yy = y + d.u(-3, 3);
-      stages::folk(*c, f, x, yy, s, back, strip == 0 ? 0.12 : 0.22);
-      // A phone held up to film, or a heart on a stick.
-      if (d.chance(0.5)) {
-        c->fill(stages::Path::rect(x + 11 * s, yy - 52 * s, 5 * s, 8 * s), k["phone"]);
-        c->fill(stages::Path::rect(x + 12 * s, yy - 51 * s, 3 * s, 6 * s), k["screen"]);
-      } else if (d.chance(0.5)) {
-        c->fill(stages::Path::rect(x - 13.5 * s, yy - 60 * s, 1, 16 * s), k["phone"]);
-        stages::Path heart;
-        heart.move(0, 3).quad(-6, -1, -4, -4).quad(-2, -6, 0, -3).quad(2, -6, 4, -4).quad(6, -1, 0, 3).close();
-        c->fill(heart.mapped(x - 13 * s, yy - 62 * s, 1.4 * s, 1.4 * s), k["heart"]);
-        c->fill(stages::Path::rect(x - 16 * s, yy - 64 * s, 2, 1), k["heartLit"]);
-      }
-    }
-    c->inkOutline(k["ink"]);
-    out.push_back({strip == 0 ? "followers_bot_00" : "followers_top_00", c});
+    out.push_back(
+        {strip == 0 ? "followers_bot_00" : "followers_top_00", picture(600, 224, art, [&](Figure& fig) {
+           stages::Dice d(31 + strip);
+           const double y = strip == 0 ? 228 : 212, size = strip == 0 ? 1.05 : 0.85;
+           const double gap = strip == 0 ? 19 : 16;
+           // The back strip stands a step darker, as the far side of a fighter does.
+           const bool back = strip == 1;
+           for (double x = d.u(-6, 6); x < 606; x += gap * d.u(0.85, 1.15)) {
+             const std::string outfit = shirts[d.pick(6)], skin = skins[d.pick(4)];
+             const std::string hat = d.chance(0.5) ? shirts[d.pick(6)] : "fanHair";
+             const int hatKind = d.pick(5), arms = d.chance(0.6) ? 2 : 1;
+             const double w = d.u(9, 12), s = size * d.u(0.92, 1.06), yy = y + d.u(-3, 3);
+             auto P = [&](const auto& shape) { return at(shape, x, yy, 0, s, s); };
+             for (int arm = 0; arm < arms; ++arm) {
+               const double sg = arm == 0 ? 1 : -1;
+               fig.part(P(tube({{sg * 6, -22}, {sg * 12, -30}, {sg * 13, -40}}, {3, 2.4})), outfit, 0.8, true);
+               fig.part(P(ellipse(sg * 13, -42, 3.2, 3.2)), skin, 0.6, true);
+             }
+             Pen body;
+             body.move(-w, 8).cubic(-w - 2, -18, -8, -27, 0, -27).cubic(8, -27, w + 2, -18, w, 8).close();
+             fig.part(P(Shapes(body)), outfit, 2.5, back);
+             fig.part(P(ellipse(0.8, -34.5, 6.6, 7.8)), skin, 1.5, back);
+             fig.flat(P(rect(1.2, -37, 1.2, 1.8)), "fanShade");
+             fig.flat(P(rect(4.8, -37, 1.2, 1.8)), "fanShade");
+             fig.flat(P(rect(2.2, -31.5, 3, 0.9)), skin, tone::line);
+             Shapes cap;
+             switch (hatKind) {
+               case 1: {  // a cap with its peak forward
+                 Pen p;
+                 p.move(-7, -38).cubic(-8, -48, 8, -48, 8, -39).line(12, -37).close();
+                 cap = p;
+                 break;
+               }
+               case 2:  // a tall hat on its brim
+                 cap = Shapes{Poly{{-6, -40}, {-7, -53}, {8, -53}, {7, -40}}, ellipse(0.5, -40, 10, 1.8)};
+                 break;
+               case 3: {  // a scarf over the head
+                 Pen p;
+                 p.move(-7, -30).cubic(-12, -46, 6, -50, 9, -39).quad(0, -42, -3, -37).close();
+                 cap = p;
+                 break;
+               }
+               case 4:  // a wide brim
+                 cap = Shapes{ellipse(0.5, -40, 12, 2.4), ellipse(0.5, -43, 6, 4)};
+                 break;
+               default: {  // bare: the hair
+                 Pen p;
+                 p.move(-7, -36).cubic(-8, -45, 7, -46, 8, -38).quad(2, -41, -7, -36).close();
+                 cap = p;
+                 break;
+               }
+             }
+             fig.part(P(cap), hatKind == 0 ? std::string("fanHair") : hat, 1, back);
+             // A phone held up to film, or a heart on a stick.
+             if (d.chance(0.5)) {
+               fig.part(P(rect(11, -52, 5, 8)), "phone", 0.5);
+               fig.flat(P(rect(12, -51, 3, 6)), "screen");
+             } else if (d.chance(0.5)) {
+               fig.part(P(rect(-13.5, -60, 1.2, 16)), "phone", 0);
+               Pen heart;
+               heart.move(0, 3).quad(-6, -1, -4, -4).quad(-2, -6, 0, -3).quad(2, -6, 4, -4).quad(6, -1, 0, 3);
+               fig.part(at(Shapes(heart), x - 13 * s, yy - 62 * s, 0, 1.4 * s, 1.4 * s), "heart", 1);
+             }
+           }
+         })});
   }
   return out;
 }

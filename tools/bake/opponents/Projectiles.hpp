@@ -6,12 +6,11 @@
 
 namespace bake::opponents {
 
-// The missiles, on the fighters' rig in the materials of art/opponents/missiles.json.
+// The missiles and the crowd, on the fighters' rig in the materials of art/opponents/missiles.json.
 std::vector<Sprite> gasCloud(const Art& art);     // "kranzer-gasball_", 14 frames
 std::vector<Sprite> dove(const Art& art);         // "orvano-paloma_", 4 frames
 std::vector<Sprite> thrownItems(const Art& art);  // "basura_", 3 items of 4 frames
 std::vector<Sprite> claw(const Art& art);         // "brodek_fireball_", 16 frames
-// The two crowd strips, drawn as the backdrops draw their crowds, in the colours of art/opponents/followers.json.
-std::vector<Sprite> followers(const stages::Palette& k);  // "followers_bot_00", "followers_top_00"
+std::vector<Sprite> followers(const Art& art);    // "followers_bot_00", "followers_top_00"
 
 }  // namespace bake::opponents
