@@ -1,6 +1,7 @@
 #include "Fight.hpp"
 
 #include "core/Lettering.hpp"
+#include "menus/Ink.hpp"
 #include "rig/Paint.hpp"
 
 #include <nlohmann/json.hpp>
@@ -19,12 +20,17 @@ namespace {
 using rig::Raster;
 using rig::Rgb;
 
-constexpr double kPi = std::numbers::pi;
-
-// Light, base, shade and line of one material.
-struct Pal {
-  Rgb light, base, shade, line;
-};
+using ink::bevel;
+using ink::cut;
+using ink::Dice;
+using ink::disc;
+using ink::ellipse;
+using ink::fillCut;
+using ink::kPi;
+using ink::Pal;
+using ink::plate;
+using ink::rgb;
+using ink::ring;
 
 struct Kit {
   rig::Materials mats;
@@ -36,71 +42,6 @@ struct Kit {
     return {m[0], m[1], m[2], m[3]};
   }
 };
-
-void rgb(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-// A fixed sequence of dice, so that every bake scatters the same way.
-struct Dice {
-  std::uint32_t s;
-  double next() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / 16777216.0;
-  }
-  double in(double a, double b) { return a + (b - a) * next(); }
-};
-
-// Rectangle with its corners cut by `c` texels: the plates' outline.
-void cut(cairo_t* cr, double x, double y, double w, double h, double c) {
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, x + c, y);
-  cairo_line_to(cr, x + w - c, y);
-  cairo_line_to(cr, x + w, y + c);
-  cairo_line_to(cr, x + w, y + h - c);
-  cairo_line_to(cr, x + w - c, y + h);
-  cairo_line_to(cr, x + c, y + h);
-  cairo_line_to(cr, x, y + h - c);
-  cairo_line_to(cr, x, y + c);
-  cairo_close_path(cr);
-}
-
-void fillCut(cairo_t* cr, double x, double y, double w, double h, double c, Rgb col, double a = 1) {
-  cut(cr, x, y, w, h, c);
-  rgb(cr, col, a);
-  cairo_fill(cr);
-}
-
-// Lit from the top left: a light rim above and left, a shade rim below and right, the base between.
-void bevel(cairo_t* cr, double x, double y, double w, double h, double c, const Pal& p, double d = 1) {
-  fillCut(cr, x, y, w, h, c, p.light);
-  fillCut(cr, x + d, y + d, w - d, h - d, c, p.shade);
-  fillCut(cr, x + d, y + d, w - 2 * d, h - 2 * d, std::max(0.0, c - d), p.base);
-}
-
-// Ink, gold trim and a bevelled face: the finish of every plate.
-void plate(cairo_t* cr, double x, double y, double w, double h, double c, const Pal& trim, const Pal& face) {
-  fillCut(cr, x, y, w, h, c, rig::kInk);
-  bevel(cr, x + 1, y + 1, w - 2, h - 2, c, trim);
-  fillCut(cr, x + 3, y + 3, w - 6, h - 6, std::max(0.0, c - 2), trim.line);
-  bevel(cr, x + 4, y + 4, w - 8, h - 8, std::max(0.0, c - 3), face);
-}
-
-// Rings every opaque shape of the raster with one texel of `c`, as the fighters are ringed.
-void ring(Raster& r, Rgb c) {
-  cairo_surface_flush(r.surface());
-  const int w = r.width(), h = r.height();
-  std::vector<std::uint32_t> src;
-  src.reserve(std::size_t(w) * std::size_t(h));
-  for (int y = 0; y < h; ++y) src.insert(src.end(), r.row(y), r.row(y) + w);
-  auto solid = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h && (src[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24) >= 128;
-  };
-  const std::uint32_t ink = 0xff000000u | (std::uint32_t(std::lround(c.r * 255)) << 16) |
-                            (std::uint32_t(std::lround(c.g * 255)) << 8) | std::uint32_t(std::lround(c.b * 255));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (!solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1))) r.row(y)[x] = ink;
-  cairo_surface_mark_dirty(r.surface());
-}
 
 // A star of `n` points between radii r0 (tips) and r1 (notches), tips jittered by `jag`.
 void star(cairo_t* cr, double cx, double cy, double r0, double r1, int n, double turn, Dice* dice = nullptr,
@@ -114,24 +55,6 @@ void star(cairo_t* cr, double cx, double cy, double r0, double r1, int n, double
     i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
   }
   cairo_close_path(cr);
-}
-
-void disc(cairo_t* cr, double cx, double cy, double r, Rgb c, double a = 1) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  rgb(cr, c, a);
-  cairo_fill(cr);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double a = 1) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  rgb(cr, c, a);
-  cairo_fill(cr);
 }
 
 // A round puff shaded by offset: shade, then the base shifted toward the light, then a glint.
@@ -148,8 +71,8 @@ void puff(cairo_t* cr, double cx, double cy, double r, const Pal& p) {
 
 // Lettering: a drop below in `drop`, an ink ring round both, the face in the material's base with its light on the
 // upper part and its shade on the lowest rows.
-void word(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double size,
-          const Pal& fill, Rgb drop, double depth, double outline, double tilt = 0) {
+void bannerWord(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double size,
+                const Pal& fill, Rgb drop, double depth, double outline, double tilt = 0) {
   cairo_save(cr);
   cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, size);
@@ -220,7 +143,7 @@ std::vector<Frame> banners(const Kit& k) {
         rgb(cr, tones[l]);
         cairo_fill(cr);
       }
-      word(cr, k.heavy, count[i].get<std::string>(), 0, 0, 34, gold, red.shade, 3, 2, -4);
+      bannerWord(cr, k.heavy, count[i].get<std::string>(), 0, 0, 34, gold, red.shade, 3, 2, -4);
     } else {
       // A burst wider than it is tall behind each number, turned a little further at every count.
       cairo_save(cr);
@@ -241,7 +164,7 @@ std::vector<Frame> banners(const Kit& k) {
       cairo_restore(cr);
       rgb(cr, orange.base);
       cairo_fill(cr);
-      word(cr, k.heavy, count[i].get<std::string>(), 0, 0, 44, gold, red.shade, 3, 2);
+      bannerWord(cr, k.heavy, count[i].get<std::string>(), 0, 0, 44, gold, red.shade, 3, 2);
     }
     ring(r, rig::kInk);
     out.push_back(wholeFrame("text-count_0" + std::to_string(i), r));
@@ -268,7 +191,7 @@ std::vector<Frame> banners(const Kit& k) {
     cairo_restore(cr);
     rgb(cr, red.base);
     cairo_fill(cr);
-    word(cr, k.heavy, k.words.at("ko").get<std::string>(), 0, -1, 50, gold, red.line, 3, 2.5, -5);
+    bannerWord(cr, k.heavy, k.words.at("ko").get<std::string>(), 0, -1, 50, gold, red.line, 3, 2.5, -5);
     // Two glints on the burst.
     for (auto [gx, gy, gs] : {std::tuple{-84.0, -20.0, 7.0}, {80.0, 18.0, 5.0}}) {
       star(cr, gx, gy, gs, 1.5, 4, 0);
@@ -597,7 +520,7 @@ std::vector<Frame> hud(const Kit& k) {
       const double a = kPi * s / 4 + kPi / 8;
       disc(cr, 192 + std::cos(a) * 9.2, 11 + std::sin(a) * 9.2, 0.8, gold.light);
     }
-    word(cr, k.pixel, k.words.at("versus").get<std::string>(), 192, 11, 8, gold, rig::kInk, 0, 1);
+    bannerWord(cr, k.pixel, k.words.at("versus").get<std::string>(), 192, 11, 8, gold, rig::kInk, 0, 1);
     // Ribbon with swallowtails.
     cairo_move_to(cr, 162, 16);
     cairo_line_to(cr, 222, 16);
@@ -623,7 +546,7 @@ std::vector<Frame> hud(const Kit& k) {
     cairo_rectangle(cr, 168, 25, 48, 1);
     rgb(cr, violet.shade);
     cairo_fill(cr);
-    word(cr, k.pixel, label.get<std::string>(), 192, 21.5, 8, ember, rig::kInk, 0, 1);
+    bannerWord(cr, k.pixel, label.get<std::string>(), 192, 21.5, 8, ember, rig::kInk, 0, 1);
     out.push_back(wholeFrame(name, r));
   }
   // The lagging bar: the empty trough, stretched over lost life.
