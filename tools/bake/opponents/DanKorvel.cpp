@@ -169,6 +169,8 @@ std::vector<Clip<GuruPose>> clips(const Art& art) {
       g.body.face = i >= 6 && i <= 11 ? "shout" : "smug";
       g.phoneRing = i >= 6 && i <= 11 && i % 2 == 0;
       if (i > 10) g.body.nearArm = grip({24, -72}, 0, "pistol");
+      // The payment goes through while the blow is open: the pulse spreads to the edge of its box.
+      if (i == 6 || i == 7) g.payWave = i == 6 ? 48 : 72, g.phoneRing = true;
       ps.push_back(g);
     }
     out.push_back(

@@ -98,6 +98,25 @@ void drawGuru(Figure& f, const Materials& k, const GuruPose& gp, Pt o) {
   f.part(tube({T({2, -45}), neck}, {2.4, 2.2}), "skin", 0.6);
   drawGuruHead(f, p.face, {neck.x + p.headShift.x, neck.y + p.headShift.y}, p.lean * 0.4 + p.head, 1.05);
   arm({-1, -43}, p.nearArm, false);
+  if (gp.payWave > 0) {
+    // "Tap to pay": the contactless sign spreading from the phone in three widening arcs, coins sucked back along
+    // them, over everything in reach.
+    const Pt phone = at(p.nearArm.wrist) + Pt{6, -2};
+    f.glow(phone.x + gp.payWave * 0.4, phone.y, gp.payWave, "glowA", 0.45);
+    for (int i = 0; i < 3; ++i) {
+      const double r = gp.payWave * (0.4 + 0.3 * i);
+      Poly arc;
+      for (int j = 0; j <= 12; ++j) {
+        const double a = (-65 + j * 130 / 12.0) * 3.14159265 / 180;
+        arc.push_back({phone.x + std::cos(a) * r, phone.y + std::sin(a) * r * 1.1});
+      }
+      f.part(tube(arc, {1.2, 3.2 - i * 0.5, 1.2}), "screen", 0.6);
+    }
+    for (int i = 0; i < 4; ++i) {
+      const double a = (-40 + i * 27) * 3.14159265 / 180, r = gp.payWave * (0.55 + 0.12 * (i % 3));
+      f.part(ellipse(phone.x + std::cos(a) * r, phone.y + std::sin(a) * r * 1.1, 3, 3.4), "card", 0.8);
+    }
+  }
   f.tumble(body, p, o);
 }
 

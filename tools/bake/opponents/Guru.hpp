@@ -10,7 +10,8 @@ struct GuruPose {
   Pose body;
   double launch = 0;  // 0 none; above 0 the size of the product reveal that his Super throws up
   bool phoneRing = false;
-  static GuruPose of(const Pose& p) { return {p, p.number("launch", 0), p.flag("phoneRing")}; }
+  double payWave = 0;  // 0 none; above 0 the reach of the "tap to pay" pulse that spreads from his phone
+  static GuruPose of(const Pose& p) { return {p, p.number("launch", 0), p.flag("phoneRing"), p.number("payWave", 0)}; }
 };
 
 void drawGuru(Figure& f, const Materials& k, const GuruPose& p, Pt origin);
