@@ -1,6 +1,7 @@
 #include "screens/story/Escena.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ScreenChange.hpp"
 #include "engine/Filter.hpp"
@@ -113,6 +114,12 @@ void Escena::build() {
   lineFormat.kerning = false;
   textoDialogo = &addText(225, 100, 30, 158, "", lineFormat);
   const Textos& t = s_.textos();
+  if (kind_ != SceneKind::Intro) {
+    narrationPlate = &add<engine::Quad>(0, 0, 0x0C0812);
+    narrationPlate->setAlpha(0.7f);
+    narrationPlate->visible = false;
+    narrationPlate->touchable = false;
+  }
   switch (kind_) {
     case SceneKind::Intro:
       menuText1 = &addText(344, 150, 20, 165, t.NARRADOR_INTRO_1, pressStart(8, kNarrationColour));
@@ -185,12 +192,27 @@ void Escena::buildWin() {
 void Escena::step() {
   switch (kind_) {
     case SceneKind::Intro:
-      return introStep();
+      introStep();
+      break;
     case SceneKind::Lose:
-      return loseStep();
+      loseStep();
+      break;
     case SceneKind::Win:
-      return winStep();
+      winStep();
+      break;
   }
+  fitNarrationPlate();
+}
+
+void Escena::fitNarrationPlate() {
+  if (!narrationPlate || !menuText1) return;
+  const engine::Rect lines = menuText1->textBounds();
+  narrationPlate->visible = menuText1->visible && lines.width > 0 && lines.height > 0;
+  if (!narrationPlate->visible) return;
+  constexpr float marginX = 6, marginY = 4;
+  narrationPlate->setPosition(std::floor(menuText1->x + lines.x - marginX),
+                              std::floor(menuText1->y + lines.y - marginY));
+  narrationPlate->setSize(std::ceil(lines.width + 2 * marginX), std::ceil(lines.height + 2 * marginY));
 }
 
 void Escena::introStep() {

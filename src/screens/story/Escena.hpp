@@ -40,6 +40,9 @@ class Escena : public engine::Container {
   // The parts; null until the scene joins the stage (and for parts another kind has not).
   engine::Quad* background = nullptr;
   engine::TextField* menuText1 = nullptr;
+  // A dark plate under the defeat's and the ending's narration, fitted to its lines every frame, so that the text
+  // reads over the figures of the pictures behind it.
+  engine::Quad* narrationPlate = nullptr;
   engine::TextField* textoBoton = nullptr;
   engine::TextField* textoDialogo = nullptr;
   engine::Quad* cuadradacoNegro = nullptr;
@@ -57,6 +60,7 @@ class Escena : public engine::Container {
 
  private:
   void build();
+  void fitNarrationPlate();
   void buildIntro();
   void buildLose();
   void buildWin();

@@ -1,5 +1,6 @@
 #include "screens/story/Escena.hpp"
 
+#include "engine/AssetSource.hpp"
 #include "engine/Utf8.hpp"
 #include "objects/story/StoryFixture.hpp"
 #include "objects/story/ZevorarMail.hpp"
@@ -94,6 +95,34 @@ TEST_F(EscenaTest, ADefeatOffersTheRetryWhichReplaysTheStageWithItsStartingScore
   EXPECT_EQ(config.reintentos, 0);
   EXPECT_EQ(config.totalPoints, 400);
   EXPECT_EQ(earningsCards(), 0);
+}
+
+TEST_F(EscenaTest, TheDefeatsNarrationLiesOnAPlateFittedToItsLinesUntilItEmpties) {
+  // Measured in the game's own typeface.
+  const engine::EmbeddedAssets packaged(engine::embeddedFiles());
+  const auto face = packaged.bytes("fonts/PressStart2P-Regular.ttf");
+  if (!face) GTEST_SKIP() << "the typeface is not packaged";
+  platform.files.files["fonts/PressStart2P-Regular.ttf"].assign(face->begin(), face->end());
+  Assets lettered(platform);
+  Services letteredServices(framework, config, lettered, audio);
+  config.reintentos = 1;
+  auto made = std::make_shared<Escena>(letteredServices, SceneKind::Lose);
+  root->addChild(made);
+  steps(1);
+  Escena& s = *made;
+  const engine::Rect lines = s.menuText1->textBounds();
+  ASSERT_GT(lines.width, 0);
+  const engine::Quad& plate = *s.narrationPlate;
+  EXPECT_TRUE(plate.visible);
+  EXPECT_LE(plate.x, s.menuText1->x + lines.x);
+  EXPECT_LE(plate.y, s.menuText1->y + lines.y);
+  EXPECT_GE(plate.x + plate.quadWidth(), s.menuText1->x + lines.x + lines.width);
+  EXPECT_GE(plate.y + plate.quadHeight(), s.menuText1->y + lines.y + lines.height);
+  s.turnPage();
+  s.turnPage();  // the retry offer empties the narration
+  ASSERT_NE(s.retryOffer, nullptr);
+  steps(1);
+  EXPECT_FALSE(plate.visible);
 }
 
 TEST_F(EscenaTest, ACancelledRetryOrNoneLeftEndsAtTheGameOverWithTheEarningsCard) {
