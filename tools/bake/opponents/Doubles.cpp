@@ -301,7 +301,8 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
   {
     // The kick from a jump (and from the ground, as his uppercut): knee up, the foot snapped out and up.
     std::vector<BrawlerPose> ps;
-    const Pt foot[] = {{8, -20}, {30, -16}, {40, -34}, {46, -52}, {40, -56}, {24, -40}, {12, -24}, {4, -10}};
+    // The low box (pictures 1 and 2) holds the boot skimming in; the high one (3 and 4) the snap up.
+    const Pt foot[] = {{8, -20}, {26, -14}, {34, -20}, {46, -52}, {40, -56}, {24, -40}, {12, -24}, {4, -10}};
     for (int i = 0; i < 8; ++i) {
       BrawlerPose b = stance(art);
       b.body.face = "shout";
@@ -309,7 +310,7 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
       b.body.lean = i >= 2 && i <= 4 ? -20 : -6;
       b.body.nearLeg = {foot[i], 30};
       b.body.farLeg = {{-6, -6}, 0};
-      if (i == 2) b.body.smear = {{20, -8}, {36, -16}, {44, -34}};
+      if (i == 2) b.body.smear = {{12, -6}, {26, -10}, {36, -20}};
       if (i == 3) b.body.smear = {{42, -20}, {50, -38}, {48, -56}};
       ps.push_back(b);
     }
