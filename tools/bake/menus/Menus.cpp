@@ -442,8 +442,8 @@ std::vector<Frame> icons(const Kit& k) {
     fillPoly(cr, {12, 8, 24, 16, 12, 24}, rig::kInk);
     fillPoly(cr, {13, 10, 22, 16, 13, 22}, k.cream.light);
   });
-  // The achievement medal, also the info badge: a milled gold rim round a cream face with a star struck into it;
-  // the button writes its "i" over the star.
+  // The achievement medal, also the info badge: a milled gold rim round a cream face with a star struck lightly
+  // into it, so that the button's "i" still reads over it.
   one("ico_logro", 26, 26, [&](cairo_t* cr) {
     star(cr, 13, 13, 12.9, 11.6, 16, 0, rig::kInk);
     star(cr, 13, 13, 11.9, 10.8, 16, 0, k.gold.shade);
@@ -452,8 +452,8 @@ std::vector<Frame> icons(const Kit& k) {
     disc(cr, 13, 13, 8, k.gold.line);
     disc(cr, 13, 13, 7.2, k.cream.light);
     disc(cr, 13.5, 13.5, 6.4, k.cream.base);
-    star(cr, 13, 13.4, 5.6, 2.4, 5, -kPi / 2, k.gold.shade);
-    star(cr, 12.8, 13.2, 4.2, 1.8, 5, -kPi / 2, k.gold.light);
+    star(cr, 13, 13.4, 5.6, 2.4, 5, -kPi / 2, k.cream.shade);
+    star(cr, 12.6, 13, 4.2, 1.8, 5, -kPi / 2, k.cream.light);
   });
   one("ico_check", 20, 18, [&](cairo_t* cr) { check(k, cr, 1, 1, 1); });
   one("ico_bg_logro", 48, 48, [&](cairo_t* cr) {
