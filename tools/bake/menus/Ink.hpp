@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -188,6 +189,15 @@ inline void noAntialias(cairo_t* cr) {
   cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
   cairo_set_font_options(cr, opts);
   cairo_font_options_destroy(opts);
+}
+
+// A picture drawn on a fresh raster without anti-aliasing, kept at its whole size or trimmed to what it covers.
+inline Frame canvas(const std::string& name, int w, int h, const std::function<void(Raster&, cairo_t*)>& draw,
+                    bool whole = false) {
+  Raster r(w, h, 0, 0);
+  noAntialias(r.cr());
+  draw(r, r.cr());
+  return whole ? wholeFrame(name, r) : frameOf(name, r);
 }
 
 // Lettering: a drop below in `drop`, an ink ring round both, the face in the palette's base with its light on the

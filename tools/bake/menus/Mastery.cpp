@@ -14,14 +14,6 @@ namespace {
 
 const Rgb kWhite = rig::hex("ffffff");
 
-Frame canvas(const std::string& name, int w, int h, const std::function<void(Raster&, cairo_t*)>& draw,
-             bool whole = false) {
-  Raster r(w, h, 0, 0);
-  noAntialias(r.cr());
-  draw(r, r.cr());
-  return whole ? wholeFrame(name, r) : frameOf(name, r);
-}
-
 void hexPath(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < 6; ++i) {

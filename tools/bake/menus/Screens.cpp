@@ -12,14 +12,6 @@ namespace {
 
 const Rgb kWhite = rig::hex("ffffff");
 
-Frame canvas(const std::string& name, int w, int h, const std::function<void(Raster&, cairo_t*)>& draw,
-             bool whole = false) {
-  Raster r(w, h, 0, 0);
-  noAntialias(r.cr());
-  draw(r, r.cr());
-  return whole ? wholeFrame(name, r) : frameOf(name, r);
-}
-
 // The menus' night: a plum gradient in hard bands with a faint diagonal weave.
 void night(cairo_t* cr, int w, int h) {
   static const char* cols[6] = {"2a1640", "2f1846", "341b4c", "3a1e52", "402258", "47265e"};

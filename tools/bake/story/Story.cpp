@@ -106,14 +106,6 @@ Kit kit(const std::filesystem::path& root, bool withHero) {
   return k;
 }
 
-Frame canvas(const std::string& name, int w, int h, const std::function<void(Raster&, cairo_t*)>& draw,
-             bool whole = false) {
-  Raster r(w, h, 0, 0);
-  noAntialias(r.cr());
-  draw(r, r.cr());
-  return whole ? wholeFrame(name, r) : frameOf(name, r);
-}
-
 // Lays a baked frame on a picture with its feet (its canvas origin) at (x, y), mirrored when `flip`.
 void blit(cairo_t* cr, const Frame& f, double x, double y, bool flip = false, double scale = 1) {
   auto* pic =
