@@ -142,7 +142,7 @@ std::vector<Clip<QueenPose>> clips(const Art& art) {
     // is open, then over her head.
     std::vector<QueenPose> ps;
     const Pt path[] = {{6, -46},  {26, -44}, {30, -50}, {24, -52}, {20, -56},
-                       {26, -62}, {14, -92}, {12, -88}, {14, -86}};
+                       {28, -54}, {14, -92}, {12, -88}, {14, -86}};
     for (int i = 0; i < 9; ++i) {
       QueenPose q = fierce(art);
       q.body.lean = i < 3 ? 16 - i * 4 : 4 - i;
