@@ -479,17 +479,17 @@ std::vector<Frame> hud(const Kit& k) {
       rgb(cr, dark.line);
       cairo_fill(cr);
       disc(cr, 131.5, 19.5, 1.6, gold.base);
-      // Life bar: ink, a gold rim lit from above, a dark lip, then the life colour in the trough at HUD x
-      // -174..-24, y -4..1.
-      fillCut(cr, 15, 6, 156, 10, 1, rig::kInk);
-      cairo_rectangle(cr, 16, 7, 154, 1);
+      // Life bar: ink, a gold rim lit from above, then the life colour in the trough at HUD x -174..-24, y -4..1.
+      // The rim is one row thin on top, so that the score line above keeps its lowest row of pixels clear of it.
+      fillCut(cr, 15, 7, 156, 9, 1, rig::kInk);
+      cairo_rectangle(cr, 16, 8, 154, 1);
       rgb(cr, gold.light);
       cairo_fill(cr);
-      cairo_rectangle(cr, 16, 8, 1, 6);
-      cairo_rectangle(cr, 169, 8, 1, 6);
+      cairo_rectangle(cr, 16, 9, 1, 5);
+      cairo_rectangle(cr, 169, 9, 1, 5);
       rgb(cr, gold.shade);
       cairo_fill(cr);
-      cairo_rectangle(cr, 17, 8, 152, 7);
+      cairo_rectangle(cr, 17, 9, 152, 6);
       rgb(cr, dark.line);
       cairo_fill(cr);
       for (int row = 0; row < 5; ++row) {
