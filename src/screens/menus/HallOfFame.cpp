@@ -31,11 +31,12 @@ void HallOfFame::createMenuArt() {
   const SkinRecord& record = s_.textos().skinNamed(skinId);
   auto frames = s_.assets.getAtlasByName(record.atlas).textures(skin + "_brodek_soryuken_");
   auto& figure = add<engine::Image>(frames.size() > 2 ? frames[2] : (frames.empty() ? nullptr : frames.front()));
-  // The fighter's canvas puts the feet near (364, 310); the figure rises at the left, clear of the records.
+  // The fighter's canvas puts the feet near (364, 310); the figure rises at the left, clear of the records, low
+  // enough that his raised fist stays under the logo's ribbon and its lettering.
   figure.pivotX = 364;
   figure.pivotY = 310;
   figure.setScale(0.85f);
-  figure.setPosition(wide ? 60.0f : 65.0f, 196);
+  figure.setPosition(wide ? 52.0f : 57.0f, 216);
   figure.touchable = false;
 
   auto row = [&](int i, const std::string& label, const std::string& value) {
