@@ -96,15 +96,19 @@ void bakeOpponents(const std::filesystem::path& root, const std::vector<std::str
         if (std::any_of(it->second.begin(), it->second.end(), [](const Box& b) { return b.attack; }))
           strikes.push_back(s);
     contactSheet(root / "docs/sheets" / ("opponents-" + m.atlas + "-strikes.png"), strikes, boxes);
-    // With BAKE_REACH set, every open attack box and how much of it the blow fills.
-    if (std::getenv("BAKE_REACH"))
-      for (const auto& s : strikes)
-        for (const auto& b : boxes.at(s.name))
-          if (b.attack) {
-            const Reach r = reach(*s.canvas, b, boxes.at(s.name));
+    // Every open attack box is measured: a blow that leaves its box all but empty is named on every bake, and with
+    // BAKE_REACH set every box is listed with how much of it the blow fills.
+    const bool list = std::getenv("BAKE_REACH") != nullptr;
+    for (const auto& s : strikes)
+      for (const auto& b : boxes.at(s.name))
+        if (b.attack) {
+          const Reach r = reach(*s.canvas, b, boxes.at(s.name));
+          if (list)
             std::printf("reach %s %s box %g,%g %gx%g whole %.2f beyond %.2f (%d)\n", m.atlas.c_str(), s.name.c_str(),
                         b.x, b.y, b.w, b.h, r.whole, r.beyond, r.beyondArea);
-          }
+          if (r.whole < 0.05 || (r.beyondArea > 0 && r.beyond < 0.02))
+            std::cerr << "warning: " << m.atlas << " " << s.name << ": the blow misses its attack box\n";
+        }
     std::cout << "atlas " << m.atlas << ": " << sprites.size() << " frames\n";
   }
 }
