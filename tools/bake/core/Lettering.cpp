@@ -34,16 +34,20 @@ void rgb(cairo_t* cr, unsigned c) {
 }
 }  // namespace
 
-void letter(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double x, double y, const LetterStyle& s) {
-  cairo_save(cr);
+void noAntialias(cairo_t* cr) {
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_font_face(cr, face);
-  cairo_set_font_size(cr, s.size);
   auto* opts = cairo_font_options_create();
   cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_NONE);
   cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
   cairo_set_font_options(cr, opts);
   cairo_font_options_destroy(opts);
+}
+
+void letter(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double x, double y, const LetterStyle& s) {
+  cairo_save(cr);
+  noAntialias(cr);
+  cairo_set_font_face(cr, face);
+  cairo_set_font_size(cr, s.size);
   cairo_text_extents_t e;
   cairo_text_extents(cr, text.c_str(), &e);
   cairo_translate(cr, x, y);

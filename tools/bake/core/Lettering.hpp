@@ -11,6 +11,9 @@ namespace bake {
 // The typeface file as a cairo face, loaded once per file and kept for the baker's run.
 cairo_font_face_t* typeface(const std::filesystem::path& file);
 
+// Shapes and glyphs without anti-aliasing or hinting, so that every texel is one unit of the view.
+void noAntialias(cairo_t* cr);
+
 struct LetterStyle {
   double size = 16;
   double tilt = 0;  // degrees

@@ -182,15 +182,6 @@ inline void ring(Raster& r, Rgb c = rig::kInk) {
   cairo_surface_mark_dirty(r.surface());
 }
 
-inline void noAntialias(cairo_t* cr) {
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  auto* opts = cairo_font_options_create();
-  cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_NONE);
-  cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, opts);
-  cairo_font_options_destroy(opts);
-}
-
 // A picture drawn on a fresh raster without anti-aliasing, kept at its whole size or trimmed to what it covers.
 inline Frame canvas(const std::string& name, int w, int h, const std::function<void(Raster&, cairo_t*)>& draw,
                     bool whole = false) {
