@@ -1,40 +1,16 @@
 #include "objects/widgets/LogroBox.hpp"
 
-#include <algorithm>
-#include <memory>
-
-#include "engine/Filter.hpp"
 #include "objects/widgets/MenuArt.hpp"
 
 namespace brodek {
 
 namespace {
 
-std::shared_ptr<engine::Filter> dimmed(float saturation, float contrast, float brightness) {
-  auto f = std::make_shared<engine::ColorMatrixFilter>();
-  if (saturation != 0) f->adjustSaturation(saturation);
-  if (contrast != 0) f->adjustContrast(contrast);
-  if (brightness != 0) f->adjustBrightness(brightness);
-  return f;
-}
-
 // A picture stretched to the given box when the atlas has it.
 engine::Image& boxed(engine::Container& parent, Services& s, std::string_view prefix, float x, float y, float w,
                      float h) {
   auto& img = menu::addPicture(parent, s, prefix, x, y);
   if (img.texture()) img.setWidth(w), img.setHeight(h);
-  img.touchable = false;
-  return img;
-}
-
-// An icon centred on the square whose top-left corner is (x, y).
-engine::Image& centredIcon(engine::Container& parent, Services& s, std::string_view prefix, float x, float y,
-                           float side) {
-  auto& img = menu::addPicture(parent, s, prefix);
-  const float w = img.width(), h = img.height();
-  const float scale = (w > side || h > side) ? side / std::max(w, h) : 1;
-  img.setScale(scale);
-  img.setPosition(x + (side - w * scale) / 2, y + (side - h * scale) / 2);
   img.touchable = false;
   return img;
 }
@@ -64,7 +40,7 @@ void LogroBox::buildEarnings() {
   // With no header above it, the panel stands a little lower, between the pop-up's title and its OK button.
   constexpr float top = 24;
   boxed(*this, s_, "box_reward", 0, top, panelWidth, 60);
-  centredIcon(*this, s_, "ico_big_dedezuded", 8, top + 6, 48);
+  menu::addCentredIcon(*this, s_, "ico_big_dedezuded", 8, top + 6, 48);
   // What the run brought: once it has been paid, the sum actually paid (a retried run is paid only beyond its first
   // payment, and the final win on top of it), else what its points are worth.
   const GameConfig& c = s_.config;
@@ -87,7 +63,7 @@ void LogroBox::buildPopUpCard() {
   constexpr float top = 40;
   boxed(*this, s_, "box_reward", 0, top, panelWidth, 60);
   boxed(*this, s_, "ico_bg_logro", 8, top + 6, 48, 48);
-  centredIcon(*this, s_, row.icon, 8, top + 6, 48);
+  menu::addCentredIcon(*this, s_, row.icon, 8, top + 6, 48);
   menu::addText(*this, s_, panelWidth - 60, 60, row.reward, menu::bitmapFormat(), 56, top).setName("rewardText");
 }
 
@@ -96,7 +72,7 @@ void LogroBox::buildRow(bool locked) {
   const UnlockableRow& row = t.desbloqueablesList->at(logro_);
   auto& panel = boxed(*this, s_, "celda_ventana", 0, 0, panelWidth, panelHeight);
   auto& square = boxed(*this, s_, "ico_bg_logro", 6, 6, 40, 40);
-  auto& icon = centredIcon(*this, s_, row.icon, 6, 6, 40);
+  auto& icon = menu::addCentredIcon(*this, s_, row.icon, 6, 6, 40);
   auto& mark = menu::addPicture(*this, s_, "ico_logro", 0, 32);
   mark.touchable = false;
   menu::addText(*this, s_, 230, 10, t.LOGRO + " " + menu::upper(row.name), menu::pressStart(6.5f), 52, 5)
@@ -113,10 +89,10 @@ void LogroBox::buildRow(bool locked) {
   reward.setMarkup(true);
   reward.setName("rewardLine");
   if (locked) {
-    panel.filter = dimmed(0, -0.06f, -0.5f);
-    square.filter = dimmed(-1, -0.06f, -0.5f);
-    icon.filter = dimmed(-0.8f, -0.06f, 0);
-    mark.filter = dimmed(-1, -0.06f, -0.4f);
+    panel.filter = menu::adjusted(0, -0.06f, -0.5f);
+    square.filter = menu::adjusted(-1, -0.06f, -0.5f);
+    icon.filter = menu::adjusted(-0.8f, -0.06f, 0);
+    mark.filter = menu::adjusted(-1, -0.06f, -0.4f);
   }
 }
 

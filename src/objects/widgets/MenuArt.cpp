@@ -1,5 +1,7 @@
 #include "objects/widgets/MenuArt.hpp"
 
+#include <algorithm>
+
 namespace brodek::menu {
 
 const engine::Texture* firstFrame(Services& s, std::string_view prefix) {
@@ -25,6 +27,25 @@ void buildOnStage(engine::Container& widget, std::function<void()> build, std::f
         if (forget) forget();
       },
       widget.life());
+}
+
+engine::Image& addCentredIcon(engine::Container& parent, Services& s, std::string_view prefix, float x, float y,
+                              float side) {
+  auto& img = addPicture(parent, s, prefix);
+  const float w = img.width(), h = img.height();
+  const float scale = (w > side || h > side) ? side / std::max(w, h) : 1;
+  img.setScale(scale);
+  img.setPosition(x + (side - w * scale) / 2, y + (side - h * scale) / 2);
+  img.touchable = false;
+  return img;
+}
+
+std::shared_ptr<engine::Filter> adjusted(float saturation, float contrast, float brightness) {
+  auto f = std::make_shared<engine::ColorMatrixFilter>();
+  if (saturation != 0) f->adjustSaturation(saturation);
+  if (contrast != 0) f->adjustContrast(contrast);
+  if (brightness != 0) f->adjustBrightness(brightness);
+  return f;
 }
 
 engine::TextFormat bitmapFormat(std::uint32_t color, engine::HAlign h, engine::VAlign v) {

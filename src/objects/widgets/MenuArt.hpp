@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/Services.hpp"
 #include "engine/Container.hpp"
+#include "engine/Filter.hpp"
 #include "engine/Image.hpp"
 #include "engine/TextField.hpp"
 
@@ -20,6 +22,13 @@ const engine::Texture* firstFrame(Services& s, std::string_view prefix);
 
 // A picture of the main atlas; an empty image when the atlas lacks it.
 engine::Image& addPicture(engine::Container& parent, Services& s, std::string_view prefix, float x = 0, float y = 0);
+
+// A picture of the main atlas centred on the square of `side` whose top-left corner is (x, y), shrunk to fit it.
+engine::Image& addCentredIcon(engine::Container& parent, Services& s, std::string_view prefix, float x, float y,
+                              float side);
+
+// A colour filter with the given adjustments, each left out when 0: how locked and dimmed pictures are shown.
+std::shared_ptr<engine::Filter> adjusted(float saturation, float contrast, float brightness);
 
 engine::TextFormat bitmapFormat(std::uint32_t color = 0xFFFF88, engine::HAlign h = engine::HAlign::Center,
                                 engine::VAlign v = engine::VAlign::Center);

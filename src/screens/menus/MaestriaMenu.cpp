@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/ScreenChange.hpp"
-#include "engine/Filter.hpp"
 #include "objects/widgets/MenuArt.hpp"
 #include "screens/menus/MainMenu.hpp"
 
@@ -20,30 +19,11 @@ constexpr std::uint32_t kDescriptionClosed = 0xECD38F;
 constexpr float kScrollX = 8;
 constexpr float kHexagon = 64;
 
-std::shared_ptr<engine::Filter> look(float saturation, float contrast, float brightness) {
-  auto f = std::make_shared<engine::ColorMatrixFilter>();
-  if (saturation != 0) f->adjustSaturation(saturation);
-  if (contrast != 0) f->adjustContrast(contrast);
-  if (brightness != 0) f->adjustBrightness(brightness);
-  return f;
-}
-
 void recolour(engine::TextField* field, std::uint32_t colour) {
   if (!field) return;
   auto f = field->format();
   f.color = colour;
   field->setFormat(f);
-}
-
-engine::Image& scaledIcon(engine::Container& parent, Services& s, std::string_view prefix, float x, float y,
-                          float side) {
-  auto& img = menu::addPicture(parent, s, prefix);
-  const float w = img.width(), h = img.height();
-  const float scale = (w > side || h > side) ? side / std::max(w, h) : 1;
-  img.setScale(scale);
-  img.setPosition(x + (side - w * scale) / 2, y + (side - h * scale) / 2);
-  img.touchable = false;
-  return img;
 }
 
 }  // namespace
@@ -96,7 +76,7 @@ void Maestria::createMaestriaArt() {
     lock.touchable = false;
   } else {
     const MasteryTable& table = *s_.config.maestriasList;
-    scaledIcon(*this, s_, "maestria_" + pasarATresCifras(id), 4, 4, 40);
+    menu::addCentredIcon(*this, s_, "maestria_" + pasarATresCifras(id), 4, 4, 40);
     const MasteryRow& row = table.at(static_cast<std::size_t>(id));
     textoMaestria = &menu::addText(*this, s_, 96, 26, row.nombre, menu::pressStart(6.5f, 0xFFEEDD), 50, 6);
     if (row.nivel < 6) textoNivel->setText(t.NIVEL + " " + std::to_string(row.nivel));
@@ -259,20 +239,20 @@ void MaestriaMenu::ponerFiltro(int n) {
   icon->filter = border->filter = nullptr;
   if (n == kTranscendenceId) {
     if (ultimoNivelDesbloqueado <= 5) {
-      icon->filter = border->filter = look(-0.9f, -0.7f, -0.4f);
-      if (transcenderArt) transcenderArt->filter = look(-0.9f, -0.7f, -0.4f);
+      icon->filter = border->filter = menu::adjusted(-0.9f, -0.7f, -0.4f);
+      if (transcenderArt) transcenderArt->filter = menu::adjusted(-0.9f, -0.7f, -0.4f);
     } else if (transcenderArt) {
       transcenderArt->filter = nullptr;
     }
   } else if (!bought(n)) {
     if (ultimoNivelDesbloqueado >= row(n).nivel) {
-      icon->filter = look(-0.9f, -0.3f, -0.2f);
+      icon->filter = menu::adjusted(-0.9f, -0.3f, -0.2f);
       ultimoNivelDesbloqueado = row(n).nivel;
     } else {
-      icon->filter = border->filter = look(-0.9f, -0.7f, -0.4f);
+      icon->filter = border->filter = menu::adjusted(-0.9f, -0.7f, -0.4f);
     }
   } else if (isMaestriaAvailable(n)) {
-    icon->filter = look(0, -0.3f, -0.3f);
+    icon->filter = menu::adjusted(0, -0.3f, -0.3f);
   }
   if (n == maestriaSeleccionada) {
     border->filter = std::make_shared<engine::GlowFilter>(0xFFF7D9, 4, 0.5f);

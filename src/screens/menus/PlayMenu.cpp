@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/ScreenChange.hpp"
-#include "engine/Filter.hpp"
 #include "objects/fight/Effects.hpp"
 #include "objects/widgets/LogroBox.hpp"
 #include "objects/widgets/MenuArt.hpp"
@@ -20,14 +19,6 @@ constexpr float kPreviewY = 112;
 constexpr float kFeetX = 364;
 constexpr float kFeetY = 310;
 constexpr float kPreviewScale = 0.7f;
-
-std::shared_ptr<engine::Filter> matrix(float saturation, float contrast, float brightness) {
-  auto f = std::make_shared<engine::ColorMatrixFilter>();
-  if (saturation != 0) f->adjustSaturation(saturation);
-  if (contrast != 0) f->adjustContrast(contrast);
-  if (brightness != 0) f->adjustBrightness(brightness);
-  return f;
-}
 
 std::string lowerFirst(std::string_view skinId) {
   std::string name(skinId);
@@ -165,9 +156,9 @@ void PlayMenu::createSkinButton(int i) {
   cell.portrait = &menu::addPicture(*this, s_, "skin_cuadro_" + std::string(skinId), x, y);
   cell.portrait->touchable = false;
   if (!owned(i)) {
-    cell.portrait->filter = matrix(-0.9f, -0.7f, -0.3f);
+    cell.portrait->filter = menu::adjusted(-0.9f, -0.7f, -0.3f);
     cell.frame->setAlpha(0);
-    stand->filter = matrix(-0.3f, -0.06f, 0);
+    stand->filter = menu::adjusted(-0.3f, -0.06f, 0);
   }
 }
 
