@@ -34,13 +34,17 @@ void rgb(cairo_t* cr, unsigned c) {
 }
 }  // namespace
 
-void noAntialias(cairo_t* cr) {
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+void crispGlyphs(cairo_t* cr) {
   auto* opts = cairo_font_options_create();
   cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_NONE);
   cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
   cairo_set_font_options(cr, opts);
   cairo_font_options_destroy(opts);
+}
+
+void noAntialias(cairo_t* cr) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  crispGlyphs(cr);
 }
 
 void letter(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double x, double y, const LetterStyle& s) {

@@ -11,7 +11,9 @@ namespace bake {
 // The typeface file as a cairo face, loaded once per file and kept for the baker's run.
 cairo_font_face_t* typeface(const std::filesystem::path& file);
 
-// Shapes and glyphs without anti-aliasing or hinting, so that every texel is one unit of the view.
+// Glyphs without anti-aliasing or hinting, so that every letter lands on whole texels.
+void crispGlyphs(cairo_t* cr);
+// The same for shapes as well as glyphs.
 void noAntialias(cairo_t* cr);
 
 struct LetterStyle {

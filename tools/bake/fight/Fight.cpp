@@ -69,54 +69,11 @@ void puff(cairo_t* cr, double cx, double cy, double r, const Pal& p) {
   cairo_restore(cr);
 }
 
-// Lettering: a drop below in `drop`, an ink ring round both, the face in the material's base with its light on the
-// upper part and its shade on the lowest rows.
+// The fight's lettering: the ink kit's, with smoothed shapes, mitred corners and a narrower light and shade.
 void bannerWord(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double size,
                 const Pal& fill, Rgb drop, double depth, double outline, double tilt = 0) {
-  cairo_save(cr);
-  cairo_set_font_face(cr, face);
-  cairo_set_font_size(cr, size);
-  auto* opts = cairo_font_options_create();
-  cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_NONE);
-  cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, opts);
-  cairo_font_options_destroy(opts);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, tilt * kPi / 180);
-  cairo_new_path(cr);
-  cairo_move_to(cr, std::round(-e.width / 2 - e.x_bearing), std::round(-e.height / 2 - e.y_bearing));
-  cairo_text_path(cr, text.c_str());
-  cairo_path_t* path = cairo_copy_path(cr);
-  const double top = std::round(-e.height / 2), bottom = top + e.height;
-  cairo_new_path(cr);
-  if (depth > 0) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, depth);
-    cairo_append_path(cr, path);
-    rgb(cr, rig::kInk);
-    cairo_set_line_width(cr, outline * 2);
-    cairo_stroke_preserve(cr);
-    rgb(cr, drop);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
-  cairo_append_path(cr, path);
-  rgb(cr, rig::kInk);
-  cairo_set_line_width(cr, outline * 2);
-  cairo_stroke_preserve(cr);
-  rgb(cr, fill.base);
-  cairo_fill_preserve(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, -1000, top - 10, 2000, 10 + std::round(e.height * 0.38));
-  rgb(cr, fill.light);
-  cairo_fill(cr);
-  cairo_rectangle(cr, -1000, bottom - std::max(1.0, std::round(e.height * 0.16)), 2000, 20);
-  rgb(cr, fill.shade);
-  cairo_fill(cr);
-  cairo_path_destroy(path);
-  cairo_restore(cr);
+  ink::word(cr, face, text, cx, cy, size, fill, drop, depth, outline, tilt, 1,
+            {.hardEdges = false, .roundJoins = false, .light = 0.38, .shade = 0.16});
 }
 
 // ---- Count-in and knock-out -----------------------------------------------------------------------------------

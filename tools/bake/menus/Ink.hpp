@@ -191,12 +191,24 @@ inline Frame canvas(const std::string& name, int w, int h, const std::function<v
   return whole ? wholeFrame(name, r) : frameOf(name, r);
 }
 
+// How a word is cut: hard-edged or smoothed shapes (the glyphs are always crisp), the ring's corners, and the shares
+// of the text's height that its light takes at the top and its shade at the bottom.
+struct WordCut {
+  bool hardEdges = true;
+  bool roundJoins = true;
+  double light = 0.4, shade = 0.18;
+};
+
 // Lettering: a drop below in `drop`, an ink ring round both, the face in the palette's base with its light on the
 // upper part and its shade on the lowest rows. Returns the width of the text.
 inline double word(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double size,
-                   const Pal& fill, Rgb drop, double depth, double outline, double tilt = 0, double stretch = 1) {
+                   const Pal& fill, Rgb drop, double depth, double outline, double tilt, double stretch,
+                   const WordCut& cut) {
   cairo_save(cr);
-  noAntialias(cr);
+  if (cut.hardEdges)
+    noAntialias(cr);
+  else
+    crispGlyphs(cr);
   cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t e;
@@ -224,20 +236,25 @@ inline double word(cairo_t* cr, cairo_font_face_t* face, const std::string& text
   cairo_append_path(cr, path);
   rgb(cr, rig::kInk);
   cairo_set_line_width(cr, outline * 2);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (cut.roundJoins) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
   rgb(cr, fill.base);
   cairo_fill_preserve(cr);
   cairo_clip(cr);
-  cairo_rectangle(cr, -1000, top - 10, 2000, 10 + std::round(e.height * 0.4));
+  cairo_rectangle(cr, -1000, top - 10, 2000, 10 + std::round(e.height * cut.light));
   rgb(cr, fill.light);
   cairo_fill(cr);
-  cairo_rectangle(cr, -1000, bottom - std::max(1.0, std::round(e.height * 0.18)), 2000, 20);
+  cairo_rectangle(cr, -1000, bottom - std::max(1.0, std::round(e.height * cut.shade)), 2000, 20);
   rgb(cr, fill.shade);
   cairo_fill(cr);
   cairo_path_destroy(path);
   cairo_restore(cr);
   return e.x_advance * stretch;
+}
+
+inline double word(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double size,
+                   const Pal& fill, Rgb drop, double depth, double outline, double tilt = 0, double stretch = 1) {
+  return word(cr, face, text, cx, cy, size, fill, drop, depth, outline, tilt, stretch, WordCut{});
 }
 
 // Plain text without outline (small print on papers and screens).
