@@ -114,7 +114,11 @@ void MaestriaMenu::createMenuArt() {
   startButton->setPosition(10, 176);
   const std::string title = c.gameModes && c.gameModes->size() > 2 ? (*c.gameModes)[2] : std::string();
   menu::addText(*this, s_, 200, 24, title, menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), 10, 6);
-  menu::addText(*this, s_, 196, 110, t.DECRIPCION_MODO_MAESTRIA, menu::pressStart(7, 0xFFEEDD), 10, 36);
+  // The pixel face has no leading of its own: a little air keeps descenders and accents off the next line.
+  constexpr float descriptionLeading = 1.5f;
+  auto description = menu::pressStart(7, 0xFFEEDD);
+  description.leading = descriptionLeading;
+  menu::addText(*this, s_, 196, 110, t.DECRIPCION_MODO_MAESTRIA, description, 10, 36);
   if (c.recordMaestria > 0) {
     textoRecord = &menu::addText(*this, s_, 200, 12, t.RECORD_MAESTRIA + " " + std::to_string(c.recordMaestria),
                                  menu::pressStart(7, 0xEAD91C), 10, 153);
@@ -170,8 +174,9 @@ void MaestriaMenu::crearPopUpMaestrias(float popX, float popY) {
   auto scroller = std::make_shared<Scroller>(360, 630);
   auto& art = popUpSelectMaestria->add<engine::Clip>(s_.assets.getAtlas().textures("maestria_popup"), 20);
   art.touchable = false;
-  descripcionMaestria =
-      &menu::addText(*popUpSelectMaestria, s_, 135, 130, "", menu::pressStart(7, kDescription), 226, 78);
+  auto described = menu::pressStart(7, kDescription);
+  described.leading = 1.5f;  // as the mode's description: air between the lines
+  descripcionMaestria = &menu::addText(*popUpSelectMaestria, s_, 135, 130, "", described, 226, 78);
   scroll = popUpSelectMaestria->addChild(scroller);
   scroll->x = kScrollX;
   auto& trans = scroll->add<engine::Clip>(s_.assets.getAtlas().textures("transcender"), 20);
