@@ -82,6 +82,7 @@ std::shared_ptr<engine::TextureSource> GlRenderer::loadLater(std::string_view as
   auto bytes = assets_.bytes(assetPath);
   int width = 0, height = 0;
   if (!bytes || !pictureSize(*bytes, width, height)) return load(assetPath);  // load tells what is wrong
+  ++waiting_;
   return std::make_shared<GlTexture>(width, height, std::string(assetPath));
 }
 
@@ -95,6 +96,7 @@ void GlRenderer::realise(const engine::TextureSource* texture) {
   made->id = upload(made->later, width, height, opaque);
   made->opaque = opaque;
   made->later.clear();
+  --waiting_;
 }
 
 std::shared_ptr<engine::TextureSource> GlRenderer::fromPixels(int width, int height,
@@ -246,7 +248,8 @@ void GlRenderer::setBlend(engine::BlendMode mode, bool opaque) {
 void GlRenderer::drawTriangles(const engine::TextureSource* texture, std::span<const engine::Vertex> vertices,
                                std::span<const std::uint16_t> indices, engine::BlendMode mode) {
   if (vertices.empty() || indices.empty()) return;
-  realise(texture);
+  // Most frames have nothing left to decode, and then no draw asks what its texture is.
+  if (waiting_ > 0) realise(texture);
   if (mode == engine::BlendMode::Auto) mode = engine::BlendMode::Normal;
   if (!layers_.empty() && !layers_.back().open) {
     Layer& layer = layers_.back();

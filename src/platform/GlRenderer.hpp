@@ -134,6 +134,9 @@ class GlRenderer final : public engine::Painter, public engine::TextureFactory {
   GLuint upload(std::string_view assetPath, int& width, int& height, bool& opaque);
   StartupDecoding* startup_ = nullptr;
   int decodes_ = 0;
+  // Textures made by loadLater and not drawn yet (one dropped undrawn stays counted: the count only keeps the
+  // check off the draws once every such texture has been drawn).
+  int waiting_ = 0;
 };
 
 }  // namespace platform
