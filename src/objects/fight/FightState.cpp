@@ -27,6 +27,7 @@ void FightState::resetForBuild() {
   maxComboRound = sumaComboRound = 0;
   updateHud = true;
   heroKO = enemyKO = pause = goPause = false;
+  dialogues.reset();  // this fight's talk, if it opens one, and never an earlier fight's
   pauseTime = 0;
   pauseBehaviour = PauseBehaviour::Unset;
   comboHero = strongComboHero = 0;

@@ -132,7 +132,7 @@ struct FightState {
   engine::Clip* textNumberCount = nullptr;  // the count-in
   engine::Clip* textKO = nullptr;           // the knock-out banner
 
-  // The dialogue overlay last opened in the run; kept (it outlives its screen).
+  // The dialogue overlay that this fight has opened; none from the build until the fight opens one.
   std::shared_ptr<Dialogues> dialogues{};
 
   double hudYExtra = 0;  // kept

@@ -123,13 +123,14 @@ void FightLinks::useUpSpark(int slot) {
   sparks_[static_cast<std::size_t>(slot)] = {};
   Humo* h = humos_[static_cast<std::size_t>(slot)];
   if (!h) return;
-  if (h->blockArt && h->blockArt->numFrames() > 4) h->blockArt->setCurrentFrame(4);
+  if (h->humoArt && h->humoArt->numFrames() > 4) h->humoArt->setCurrentFrame(4);
   h->visible = false;
 }
 
+// The counter-slap's clock is the dust under the spark: it reaches frame 4 after about 0.27 s and holds it 0.3 s.
 int FightLinks::humoFrame(int slot) const {
   Humo* h = humos_[static_cast<std::size_t>(slot)];
-  if (h && h->blockArt) return h->blockArt->currentFrame();
+  if (h && h->humoArt) return h->humoArt->currentFrame();
   return 99;
 }
 

@@ -1,3 +1,4 @@
+#include "app/ServicesRig.hpp"
 #include "screens/fight/FightFixture.hpp"
 
 namespace brodek::testing {
@@ -93,6 +94,52 @@ TEST_F(Masteries, TransformedUnderTwentyThreeAHitTakenCountsFourTimes) {
   }
   ASSERT_GT(lost[0], 0);
   EXPECT_NEAR(lost[1], 4 * lost[0], 1e-9);
+}
+
+// Mastery 3: a slap soon after a guarded blow hits nine times as hard, for as long as the guard's dust cloud lasts
+// (its frame 4 comes after about 0.27 s and holds 0.3 s); later it is a plain slap.
+struct DustFight : FightFixture {
+  // The guard's dust and spark as the main atlas has them: four pictures of dust, two of the spark.
+  DustFight() {
+    std::string frames;
+    for (auto [prefix, count] : {std::pair{"humo000", 4}, std::pair{"blockapow000", 2}})
+      for (int i = 0; i < count; ++i) {
+        if (!frames.empty()) frames += ",";
+        frames += std::string("{\"name\": \"") + prefix + std::to_string(i) +
+                  "\", \"x\": 0, \"y\": 0, \"w\": 30, \"h\": 30, \"ox\": 0, \"oy\": 0, \"cw\": 30, \"ch\": 30}";
+      }
+    platform.files.put("atlases/Game.json", "{\"frames\": [" + frames + "]}");
+    platform.files.put("atlases/Game.png", pngOfSize(64, 64));
+    app = std::make_unique<Startup>(platform);
+  }
+};
+
+TEST_F(DustFight, TheCounterSlapLastsAsLongAsTheGuardsDust) {
+  config().maestriasSeleccionadas = {3, 0, 0};
+  for (auto [stepsAfterBlock, countered] :
+       {std::pair{10, true}, std::pair{30, true}, std::pair{40, false}, std::pair{80, false}}) {
+    startQuietFight(3, GameMode::Mastery);
+    place(100, 130);
+    Character& h = hero();
+    h.changecharacterAnim(A::Block, false);
+    h.setHurtBox(0, 0, 60, 100);
+    enemy().changecharacterAnim(A::Hostia, false);
+    enemy().setHitBox(20, -50, 60, 60);
+    const double life = h.vida;
+    step();
+    ASSERT_EQ(h.vida, life) << "the blow was guarded";
+    enemy().changecharacterAnim(A::Stand, false);
+    enemy().setHitBox(0, 0, 0, 0);
+    steps(stepsAfterBlock - 1);
+
+    place(100, 150);
+    enemy().setHurtBox(0, 0, 100, 100);
+    h.changecharacterAnim(A::Slap, false);
+    h.setHitBox(20, -50, 80, 60);
+    step();
+    ASSERT_EQ(fight().comboHero, 1) << stepsAfterBlock;
+    EXPECT_NEAR(fight().dmg, countered ? 1.5 * 9 : 1.5, 1e-9) << stepsAfterBlock << " steps after the guard";
+  }
 }
 
 }  // namespace

@@ -108,9 +108,10 @@ TEST_F(FingerFight, PausesSwitchTheOpponentOnlyWhileTheRoundRuns) {
   EXPECT_TRUE(fight().AI) << "he fights the round";
 }
 
-// A lost story match goes to its lose talk even when the app goes to the background during the knock-out's delay,
-// which opens the pause menu over it and hides the HUD: no free restart of the match.
-TEST_F(FingerFight, ALostStoryMatchGoesToTheLoseTalkWithTheHudHidden) {
+// A lost story match goes to its lose talk, with no pause menu over it, even when the app goes to the background
+// while the hero lies knocked out in the deciding round: the fight has no talk of its own then, so the knock-out
+// banner keeps the pause away.
+TEST_F(FingerFight, ALostStoryMatchGoesToTheLoseTalkThroughABackgroundSpell) {
   config().currentGameMode = GameMode::Story;
   config().stageNum = 3;
   config().roundWins = config().roundLoses = 0;
@@ -122,7 +123,7 @@ TEST_F(FingerFight, ALostStoryMatchGoesToTheLoseTalkWithTheHudHidden) {
         return screen().countInVisible();
       },
       60));
-  // Two rounds lost; the app goes to the background in the second one's delay, after its opening talk was made.
+  // Two rounds lost; the app goes to the background in the second one's delay, after the first one's talk.
   for (int round = 1; round <= 2; ++round) {
     ASSERT_TRUE(stepUntil([&] { return fight().AI; }, 5)) << round;
     InGame* fought = &screen();
@@ -137,14 +138,46 @@ TEST_F(FingerFight, ALostStoryMatchGoesToTheLoseTalkWithTheHudHidden) {
     app->deactivate();
     app->activate();
     steps(2);
-    ASSERT_NE(fight().gameMenu, nullptr);
-    ASSERT_TRUE(fight().gameMenu->visible) << "the menu opened during the delay";
-    EXPECT_FALSE(fight().hud->visible);
-    // Without the packaged scripts the lose talk ends as it opens, and its end leads to the defeat scene; the
-    // fault would have rebuilt the stage instead.
+    EXPECT_FALSE(fight().pause);
+    EXPECT_FALSE(fight().gameMenu->visible) << "nothing was paused";
+    // Without the packaged scripts the lose talk ends as it opens, and its end leads to the defeat scene.
     seconds(6);
     EXPECT_EQ(game().InGameScreen, nullptr) << "no rebuilt stage";
     EXPECT_NE(game().escena, nullptr) << "the lose talk's defeat scene";
+  }
+}
+
+// A talk belongs to its own fight: once one fight has talked, every later fight still answers the background as a
+// fight without a talk, so that neither the count-in's start picture nor a knocked-out hero is paused.
+TEST_F(FingerFight, ALaterFightForgetsAnEarlierFightsTalk) {
+  config().currentGameMode = GameMode::Story;
+  config().stageNum = 3;
+  config().roundWins = config().roundLoses = 0;
+  config().showTutorial = false;
+  requestScreenChange(*game().mainMenu, ScreenTarget::Next);
+  ASSERT_TRUE(fight().dialogues) << "the first fight talks";
+  ASSERT_TRUE(stepUntil(
+      [&] {
+        turnTalk();
+        return screen().countInVisible();
+      },
+      60));
+  for (GameMode mode : {GameMode::Story, GameMode::Training, GameMode::Mastery}) {
+    startFight(3, mode);
+    EXPECT_EQ(fight().dialogues, nullptr) << static_cast<int>(mode);
+    ASSERT_TRUE(stepUntil([&] { return screen().countInFrame() == 3; }, 5)) << "the start picture";
+    app->deactivate();
+    app->activate();
+    EXPECT_FALSE(fight().pause) << "on the count-in's start picture, mode " << static_cast<int>(mode);
+
+    ASSERT_TRUE(stepUntil([&] { return fight().AI; }, 5));
+    hero().vida = -1;
+    fight().updateHud = true;
+    steps(2);
+    ASSERT_TRUE(fight().heroKO);
+    app->deactivate();
+    app->activate();
+    EXPECT_FALSE(fight().pause) << "with the hero knocked out, mode " << static_cast<int>(mode);
   }
 }
 
