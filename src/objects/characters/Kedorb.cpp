@@ -20,11 +20,10 @@ FrameAction clawStrike() {
   };
 }
 
-// The end of the blast: he is dropped from 110 units above the floor. The blast is over, so he falls free: a landing
-// from a jump leaves the busy flag alone, and he would otherwise crouch there for good.
+// The end of the blast: he is dropped from 110 units above the floor, still busy, so that he cannot kick on the way
+// down; the landing frees him.
 FrameAction drop() {
   return [](Opponent& o) {
-    o.stun = false;
     o.setHurtBox(0, 0, 45, 100);
     o.setHitBox(0, 0, 0, 0);
     o.timerJump = o.now();

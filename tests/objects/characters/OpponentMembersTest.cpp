@@ -179,7 +179,9 @@ TEST_F(MembersTest, KedorbsClawStrikesTwiceAndNeverReachesCloseOrLow) {
   EXPECT_GT(claws(111, A::Stand), 0);
 }
 
-TEST_F(MembersTest, KedorbsBlastDropsHimFromAboveFree) {
+// The drop still belongs to the blast: he stays busy until he lands, so his air kick cannot start on the way down,
+// not even over a crouching hero close by, where he would try it on about four calls in ten.
+TEST_F(MembersTest, KedorbsBlastDropsHimFromAboveStillBusy) {
   auto k = rig.make("Kedorb");
   k->stun = true;
   k->changecharacterAnim(A::Super);
@@ -190,7 +192,11 @@ TEST_F(MembersTest, KedorbsBlastDropsHimFromAboveFree) {
   EXPECT_FLOAT_EQ(k->y, 100);
   EXPECT_EQ(k->stateJumping, AirState::Up);
   EXPECT_EQ(k->jumpSpeed, 0);
-  EXPECT_FALSE(k->stun);
+  EXPECT_TRUE(k->stun);
+  for (int call = 0; call < 30; ++call) {
+    k->calculateAI(k->x + 50, 210, A::Crouch, AirState::Ground, k->x, k->y, kStep, 0);
+    ASSERT_EQ(k->currentAnimation, A::Jump) << "call " << call;
+  }
 }
 
 TEST_F(MembersTest, Br0deksAirSlapThrustsHimUpFromWhereHeIs) {

@@ -63,6 +63,19 @@ TEST_F(MendedFaults, AnotherStageStartsWithoutTheClonesScene) {
   EXPECT_TRUE(fight().bordesPantalla);
 }
 
+// Kedorb comes down from his blast busy and is freed by the landing, to crouch or stand and fight on.
+TEST_F(MendedFaults, KedorbLandsFromHisBlastFree) {
+  startQuietFight(7);
+  place(100, 300);
+  enemy().stun = true;
+  enemy().changecharacterAnim(A::Super, false);
+  ASSERT_TRUE(stepUntil([&] { return enemy().currentAnimation == A::Jump; }, 3)) << "the drop";
+  EXPECT_TRUE(enemy().stun);
+  ASSERT_TRUE(stepUntil([&] { return enemy().onGround(); }, 3)) << "the landing";
+  EXPECT_FALSE(enemy().stun);
+  EXPECT_NE(enemy().currentAnimation, A::Jump);
+}
+
 // Where the fingers go for the pause menu in a fight at the camera's rest: the menu zone at the top centre, and the
 // menu's rows, 80 stage pixels apart from "continue" at the top to "leave the match" at the bottom.
 constexpr engine::Point kMenuZone{385, 40};
