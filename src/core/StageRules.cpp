@@ -66,7 +66,7 @@ std::int64_t payRunEarnings(GameConfig& c) {
 }
 
 std::int64_t payFinalWinEarnings(GameConfig& c) {
-  std::int64_t paid = 2 * c.getMoneyFromTotalPoints();
+  std::int64_t paid = std::max<std::int64_t>(2 * c.getMoneyFromTotalPoints() - c.runEarningsPaid, 0);
   c.dedezuded += paid;
   c.runEarningsPaid += paid;
   c.zovozevadoRecibidos = true;

@@ -27,8 +27,9 @@ void prepareRetry(GameConfig& config);
 // Returns what was added to the money.
 std::int64_t payRunEarnings(GameConfig& config);
 
-// The payment at the knock-out that wins the story's last stage: twice the earnings, whatever was paid before, and
-// the run then counts as paid, so the "menu" after the ending adds nothing.
+// The payment at the knock-out that wins the story's last stage: the run's earnings less what a loss before its
+// retry has already paid, never less than 0; the run then counts as paid, so the "menu" after the ending adds
+// nothing.
 std::int64_t payFinalWinEarnings(GameConfig& config);
 
 }  // namespace brodek

@@ -103,9 +103,15 @@ TEST(Earnings, PaidOncePerRunAndRetriesPayOnlyTheirGain) {
       {"the loss after a retry, then its menu",
        {{Step::Lose, 500}, {Step::Retry, 400}, {Step::Lose, 900}, {Step::Menu, 900}},
        {100, 0, 80, 0}},
-      {"a retried run that wins is paid by the win",
+      {"a retried run that wins is paid the rest of its worth",
        {{Step::Lose, 500}, {Step::Retry, 400}, {Step::FinalWin, 2000}, {Step::Menu, 2000}},
-       {100, 0, 400, 0}},
+       {100, 0, 300, 0}},
+      {"a loss at the last stage, retried and won",
+       {{Step::Lose, 3231}, {Step::Retry, 3231}, {Step::FinalWin, 3722}},
+       {660, 0, 100}},
+      {"a retried win below the loss pays nothing",
+       {{Step::Lose, 3000}, {Step::Retry, 2000}, {Step::FinalWin, 2000}},
+       {600, 0, 0}},
       {"zero points still mark the run", {{Step::Menu, 0}, {Step::Menu, 5000}}, {0, 0}},
   };
   for (const PaymentCase& c : cases) {

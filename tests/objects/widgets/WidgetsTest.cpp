@@ -175,7 +175,7 @@ TEST_F(Widgets, TheEarningsCardShowsWhatTheRunWasPaid) {
       {"a loss", {950}, 0, "200 ZOVOZEVADO"},
       {"a retry that loses lower is paid nothing more", {950, 300}, 0, "200 ZOVOZEVADO"},
       {"a retry that loses higher is paid the rest", {300, 950}, 0, "200 ZOVOZEVADO"},
-      {"a retry that wins the ending is paid in full on top", {300}, 950, "260 ZOVOZEVADO"},
+      {"a retry that wins the ending is paid up to its whole worth", {300}, 950, "200 ZOVOZEVADO"},
   };
   for (const Case& c : cases) {
     config.restartGameParameters();
