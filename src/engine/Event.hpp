@@ -21,6 +21,7 @@ inline constexpr std::string_view AddedToStage = "addedToStage";          // the
 inline constexpr std::string_view RemovedFromStage = "removedFromStage";  // it left it
 inline constexpr std::string_view Touch = "touch";                        // bubbles from the touched object
 inline constexpr std::string_view KeyDown = "keyDown";                    // sent to the stage
+inline constexpr std::string_view TouchUpdate = "touchUpdate";            // to the stage, after a step's touches
 inline constexpr std::string_view KeyUp = "keyUp";
 inline constexpr std::string_view Complete = "complete";
 }  // namespace events

@@ -81,6 +81,7 @@ void Framework::step() {
   // so that the press is seen by at least one frame.
   std::deque<Input> later;
   std::set<int> pressedKeys, pressedFingers;
+  bool touched = false;
   while (!pending_.empty()) {
     Input in = pending_.front();
     pending_.pop_front();
@@ -95,9 +96,12 @@ void Framework::step() {
     }
     if (in.kind == Input::Kind::KeyDown) pressedKeys.insert(in.code);
     if (in.kind == Input::Kind::Touch && in.phase == TouchPhase::Began) pressedFingers.insert(in.code);
+    touched |= in.kind == Input::Kind::Touch;
     deliver(in);
   }
   pending_ = std::move(later);
+  // The touches of one step are one update: whoever must weigh them together does so now, before the frame.
+  if (touched) stage_->dispatchEventWith(events::TouchUpdate);
   stage_->broadcastEnterFrame(Clock::stepSeconds);
   clock_.advanceTime(Clock::stepSeconds);
   stage_->releaseRemoved();

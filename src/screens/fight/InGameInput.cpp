@@ -34,7 +34,15 @@ InGameInput::InGameInput(Services& services, FightState& fight) : s_(services), 
   setName("inGameInput");
   fight_.controls = this;
   addEventListener(
-      engine::events::AddedToStage, [this](engine::Event&) { build(); }, life());
+      engine::events::AddedToStage,
+      [this](engine::Event&) {
+        build();
+        if (listening_) return;
+        listening_ = true;
+        stage()->addEventListener(
+            engine::events::TouchUpdate, [this](engine::Event&) { handleUpdate(); }, life());
+      },
+      life());
 }
 
 InGameInput::~InGameInput() {
@@ -237,21 +245,34 @@ void InGameInput::onTouch(engine::Event& event, int zone) {
   } else {
     return;  // resting still and hovering do nothing
   }
-  switch (zone) {
-    case JoystickZone:
-      joystickTouch(t.phase, t.global.x, t.global.y);
-      break;
-    case PunchZone:
-      buttonTouch(true, t.phase);
-      break;
-    case KickZone:
-      buttonTouch(false, t.phase);
-      break;
-    case MenuZone:
-      menuTouch(t.phase);
-      break;
-    default:
-      break;
+  update_.push_back({zone, t.phase, t.global});
+}
+
+// The zones that changed in one update act in the order joystick, punch, kick, menu, so that a direction pushed in
+// the same update as a button is already held when the button writes the key buffer. One finger's changes keep
+// their order.
+void InGameInput::handleUpdate() {
+  std::vector<ZoneTouch> update = std::move(update_);
+  update_.clear();
+  std::stable_sort(update.begin(), update.end(),
+                   [](const ZoneTouch& a, const ZoneTouch& b) { return a.zone < b.zone; });
+  for (const ZoneTouch& t : update) {
+    switch (t.zone) {
+      case JoystickZone:
+        joystickTouch(t.phase, t.at.x, t.at.y);
+        break;
+      case PunchZone:
+        buttonTouch(true, t.phase);
+        break;
+      case KickZone:
+        buttonTouch(false, t.phase);
+        break;
+      case MenuZone:
+        menuTouch(t.phase);
+        break;
+      default:
+        break;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/Services.hpp"
 #include "engine/Container.hpp"
@@ -96,6 +97,15 @@ class InGameInput : public engine::Container, public FightControls {
     FightScreen* fight = nullptr;
   };
   std::map<int, Finger> fingers_;
+  // The zone touches of the current touch update, handled together at its end.
+  struct ZoneTouch {
+    int zone = 0;
+    engine::TouchPhase phase{};
+    engine::Point at;
+  };
+  std::vector<ZoneTouch> update_;
+  void handleUpdate();
+  bool listening_ = false;
   bool built_ = false;
 };
 

@@ -221,6 +221,7 @@ class MiniFight {
         o->changecharacterAnim(A::Suelo);
         break;
       case A::Jump:
+        o->stun = false;
         o->setHitBox(0, 0, 0, 0);
         o->changecharacterAnim(rig.fight.AI ? A::Crouch : A::Stand);
         break;

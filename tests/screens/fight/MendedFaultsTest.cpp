@@ -194,6 +194,21 @@ TEST_F(FingerFight, ALaterFightForgetsAnEarlierFightsTalk) {
   }
 }
 
+// The zones that change in one touch update act joystick first: a punch and the joystick's down touched in the same
+// step give the uppercut, whichever finger the platform reported first.
+TEST_F(FingerFight, TheJoystickActsBeforeAButtonOfTheSameUpdate) {
+  constexpr engine::Point punchButton{690, 370}, joystickDown{105, 420};
+  startQuietFight();
+  place(100, 300);
+  app->touch(1, engine::TouchPhase::Began, punchButton);
+  app->touch(2, engine::TouchPhase::Began, joystickDown);
+  step();
+  EXPECT_EQ(hero().currentAnimation, A::PreSoryuken);
+  app->touch(1, engine::TouchPhase::Ended, punchButton);
+  app->touch(2, engine::TouchPhase::Ended, joystickDown);
+  step();
+}
+
 // Leaving the clone's arrival through the pause menu, by touch, carries nothing of its scene into the next fight.
 TEST_F(FingerFight, LeavingTheClonesArrivalByThePauseMenuLeavesNoSceneBehind) {
   startFight(5);
