@@ -112,6 +112,11 @@ void GameMenu::resetHighlights() {
     if (cell) cell->setAlpha(1);
 }
 
+void GameMenu::closeHelp() {
+  while (engine::DisplayObject* popUp = childByName("helpPopUp")) removeChild(popUp);
+  helpPopUp = nullptr;
+}
+
 void GameMenu::click() {
   if (s_.config.sound) s_.audio.playEffect("plumSound");
 }

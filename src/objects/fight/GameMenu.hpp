@@ -30,6 +30,8 @@ class GameMenu : public engine::Container {
   void resetHighlights();
   // The move list with one random tip.
   void showHelp();
+  // Takes the move list away at once, as the menu hides.
+  void closeHelp();
   // What touching a row does, once the finger lifts from it (1 to 5).
   void actRow(int row);
 

@@ -619,6 +619,7 @@ void Hud::stepPause() {
     if (menuShown) {
       if (controls_) controls_->showControls();
       menu->visible = false;
+      menu->closeHelp();
       menu->resetHighlights();
     }
     blackground->visible = false;

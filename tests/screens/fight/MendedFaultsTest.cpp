@@ -209,6 +209,23 @@ TEST_F(FingerFight, TheJoystickActsBeforeAButtonOfTheSameUpdate) {
   step();
 }
 
+// The move list closes with the pause menu: when space ends the pause, the next opening shows the menu alone.
+TEST_F(FingerFight, ThePauseMenuHidesItsMoveListWithIt) {
+  constexpr engine::Point kMoveListRow{390, 140};
+  startQuietFight();
+  touchAt(1, kMenuZone);
+  ASSERT_TRUE(fight().gameMenu->visible);
+  touchAt(1, kMoveListRow);
+  ASSERT_NE(fight().gameMenu->childByName("helpPopUp"), nullptr) << "the move list opened";
+  tap(key::Space);
+  steps(2);
+  ASSERT_FALSE(fight().gameMenu->visible);
+  EXPECT_EQ(fight().gameMenu->childByName("helpPopUp"), nullptr);
+  touchAt(1, kMenuZone);
+  ASSERT_TRUE(fight().gameMenu->visible);
+  EXPECT_EQ(fight().gameMenu->childByName("helpPopUp"), nullptr) << "the next pause opens on the menu alone";
+}
+
 // Leaving the clone's arrival through the pause menu, by touch, carries nothing of its scene into the next fight.
 TEST_F(FingerFight, LeavingTheClonesArrivalByThePauseMenuLeavesNoSceneBehind) {
   startFight(5);
