@@ -224,12 +224,13 @@ void GameMenu::showHelp() {
     lastTip = static_cast<int>(std::floor(s_.dice().next() * range + 0.5));
     tip = (*tips)[static_cast<std::size_t>(lastTip)];
   }
-  TextFormat tipLook{.font = "fontPressStart", .size = 6, .color = 0xFAD006, .hAlign = HAlign::Center};
+  // A little air between the tip's lines, so that descenders keep off the capitals below.
+  TextFormat tipLook{.font = "fontPressStart", .size = 6, .color = 0xFAD006, .hAlign = HAlign::Center, .leading = 2};
   tipLook.vAlign = VAlign::Top;
   auto& tipText = popUp->add<engine::TextField>(s_.assets.fonts(), 288, 40, "", tipLook);
   tipText.setMarkup(true);
   tipText.setText("<font color=\"#FAD006\">" + tx.CONSEJO_ALEATORIO + "</font><br>" + tip);
-  tipText.setPosition(50, listTop + inputDrop + listHeight + 4);  // just under the list
+  tipText.setPosition(50, listTop + inputDrop + listHeight + 2);  // just under the list
   tipText.touchable = false;
 
   // The back button stays on top of the window.
