@@ -103,6 +103,34 @@ void takeTranscendence(const nlohmann::json& record, GameConfig& config) {
   if (value && (*value - 100) % 25 == 0) config.transcendence = static_cast<int>(*value);
 }
 
+// The highest next unlock number a game can reach: one number for each row of the unlockables table, for each
+// costume on sale that a new game does not own, and for each mastery every time it is bought, which is once more
+// after every transcendence. The achievements list counts down from it.
+std::int64_t reachableUnlockNumber(const GameConfig& c) {
+  std::int64_t numbers = static_cast<std::int64_t>(c.texts.LangES.desbloqueablesList.size());
+  const auto owned = GameConfig::defaultUnlocks();
+  for (std::size_t i = 0; i < GameConfig::skinList.size(); ++i) {
+    if (c.texts.LangES.skins[i].price() && !owned.contains(GameConfig::skinList[i])) ++numbers;
+  }
+  const std::int64_t purchases = 1 + (c.transcendence - 100) / 25;
+  numbers += purchases * (kTranscendenceId - 1);
+  return 1 + numbers;
+}
+
+// Read after the transcendence, which bounds it.
+void takeUnlockNumber(const nlohmann::json& record, GameConfig& config) {
+  if (!record.contains("numUnlockedLogros")) return;
+  auto value = wholeIn(record["numUnlockedLogros"], 1, kMoneyMax);
+  if (!value) return;
+  const std::int64_t reachable = reachableUnlockNumber(config);
+  if (*value > reachable) {
+    std::cerr << "brodek: the saved record's numUnlockedLogros " << *value << " is more than a game reaches; taking "
+              << reachable << '\n';
+    value = reachable;
+  }
+  config.numUnlockedLogros = static_cast<int>(*value);
+}
+
 void takeLanguage(const nlohmann::json& record, GameConfig& config) {
   if (!record.contains("language") || !record["language"].is_string()) return;
   auto language = record["language"].get<std::string>();
@@ -156,7 +184,7 @@ void applyRecord(const nlohmann::json& r, GameConfig& c) {
   takeBool(r, "freeJoystick", c.freeJoystick);
   takeWhole(r, "currentSkin", c.currentSkin, 0, kSkinCount - 1);
   takeTranscendence(r, c);
-  takeWhole(r, "numUnlockedLogros", c.numUnlockedLogros, 1, kInt32Max);
+  takeUnlockNumber(r, c);
   takeWhole(r, "maxStageNum", c.maxStageNum, 1, kStageCount);
   takeWhole(r, "totalPoints", c.totalPoints, -kInt32Max, kInt32Max);
   takeWhole(r, "record", c.record, 0, kInt32Max);

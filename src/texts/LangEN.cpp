@@ -27,7 +27,7 @@ void fillTexts(TextStrings& t) {
   t.DECRIPCION_MODO_MAESTRIA =
       "Prove your skill in back-to-back single-round fights and unlock new masteries.\n\nFind the limit of your "
       "humility!";
-  t.NECESITAS_MAESTRIAS_ANTERIORES = "You need every mastery of the previous level to unlock this level.";
+  t.NECESITAS_MAESTRIAS_ANTERIORES = "You need to have all the previous level masteries to unlock these!";
   t.MAESTRIAS_NIVEL_1 = "LEVEL 1 MASTERIES";
   t.MAESTRIAS_NIVEL_2 = "LEVEL 2 MASTERIES";
   t.MAESTRIAS_NIVEL_3 = "LEVEL 3 MASTERIES";
@@ -313,8 +313,8 @@ constexpr std::array<std::string_view, tables::kGameModeCount> kGameModes{"STORY
 }  // namespace
 
 LangTable makeLangEN() {
-  return tables::makeTable({fillTexts, fillIntro, kUnlockables, kMasteries, kMasteryGroups, "adrenaline", kSkins,
-                            kOpponentNames, kTips, kGameModes});
+  return tables::makeTable({fillTexts, fillIntro, kUnlockables, tables::kEnglishUnlockableOrder, kMasteries,
+                            kMasteryGroups, "adrenaline", kSkins, kOpponentNames, kTips, kGameModes});
 }
 
 }  // namespace brodek

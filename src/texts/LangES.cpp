@@ -28,7 +28,7 @@ void fillTexts(TextStrings& t) {
       "Demuestra tu destreza en combates seguidos a un solo round y desbloquea nuevas maestrías.\n\n¡Busca el límite "
       "de tu humildad!";
   t.NECESITAS_MAESTRIAS_ANTERIORES =
-      "Necesitas todas las maestrías del nivel anterior para desbloquear las de este nivel.";
+      "¡Necesitas tener todas las maestrías del nivel anterior para desbloquear las de este!";
   t.MAESTRIAS_NIVEL_1 = "MAESTRÍAS NIVEL 1";
   t.MAESTRIAS_NIVEL_2 = "MAESTRÍAS NIVEL 2";
   t.MAESTRIAS_NIVEL_3 = "MAESTRÍAS NIVEL 3";
@@ -329,8 +329,8 @@ constexpr std::array<std::string_view, tables::kGameModeCount> kGameModes{"MODO 
 }  // namespace
 
 LangTable makeLangES() {
-  return tables::makeTable({fillTexts, fillIntro, kUnlockables, kMasteries, kMasteryGroups, "adrenalina", kSkins,
-                            kOpponentNames, kTips, kGameModes});
+  return tables::makeTable({fillTexts, fillIntro, kUnlockables, tables::kUnlockableKeys, kMasteries, kMasteryGroups,
+                            "adrenalina", kSkins, kOpponentNames, kTips, kGameModes});
 }
 
 }  // namespace brodek

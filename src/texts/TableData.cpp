@@ -1,5 +1,6 @@
 #include "texts/TableData.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace brodek::tables {
@@ -72,9 +73,7 @@ constexpr std::array<SkinFacts, kSkinCount> kSkinFacts{{
     {"getAtlasSheetAtlas3", "logro"}, {"getAtlas", "logro"},
 }};
 
-}  // namespace
-
-const std::array<std::string_view, kUnlockableCount> kUnlockableKeys{
+constexpr std::array<std::string_view, kUnlockableCount> kSpanishOrder{
     "PutoAmo",          "DerrotaAposta",      "logroSkinFV",       "logroSkinAfricano",
     "logroSkinTanga",   "logroSkinZapoloBoy", "logroSkinRyu",      "logroSkinCyborg",
     "logroSkinKing",    "logroSkinTransform", "UnlockSlot1",       "UnlockSlot2",
@@ -89,10 +88,25 @@ const std::array<std::string_view, kUnlockableCount> kUnlockableKeys{
     "UltraCombo",
 };
 
+constexpr std::array<std::string_view, kUnlockableCount> englishOrder() {
+  auto keys = kSpanishOrder;
+  std::iter_swap(std::find(keys.begin(), keys.end(), "RealPutoAmo"),
+                 std::find(keys.begin(), keys.end(), "puntuacionAbsurda"));
+  return keys;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kUnlockableCount> kUnlockableKeys = kSpanishOrder;
+const std::array<std::string_view, kUnlockableCount> kEnglishUnlockableOrder = englishOrder();
+
 namespace {
 
-void fillUnlockables(UnlockablesTable& table, const std::array<UnlockableWords, kUnlockableCount>& words) {
-  for (std::size_t i = 0; i < kUnlockableKeys.size(); ++i) {
+void fillUnlockables(UnlockablesTable& table, const std::array<UnlockableWords, kUnlockableCount>& words,
+                     const std::array<std::string_view, kUnlockableCount>& order) {
+  for (std::string_view key : order) {
+    const auto i = static_cast<std::size_t>(std::find(kUnlockableKeys.begin(), kUnlockableKeys.end(), key) -
+                                            kUnlockableKeys.begin());
     UnlockableRow row;
     row.name = words[i].name;
     row.description = words[i].description;
@@ -100,7 +114,7 @@ void fillUnlockables(UnlockablesTable& table, const std::array<UnlockableWords, 
     row.icon = kUnlockableFacts[i].icon;
     row.category = kUnlockableFacts[i].category;
     row.zovozevado = kUnlockableFacts[i].zovozevado;
-    table.add(std::string(kUnlockableKeys[i]), std::move(row));
+    table.add(std::string(key), std::move(row));
   }
 }
 
@@ -143,7 +157,7 @@ LangTable makeTable(const LanguageWords& words) {
   LangTable table;
   words.texts(table);
   words.intro(table.textosIntro);
-  fillUnlockables(table.desbloqueablesList, words.unlockables);
+  fillUnlockables(table.desbloqueablesList, words.unlockables, words.unlockableOrder);
   fillMasteries(table.maestriasList, words.masteries, words.masteryGroups, words.masteryNote);
   fillSkins(table.skins, words.skins);
   fillDialogueNames(table.dialogues, words.opponentNames);

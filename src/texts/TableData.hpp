@@ -24,8 +24,11 @@ struct SkinWords {
   std::string_view name, description;
 };
 
-// The keys in the order of the achievements list within each category.
+// The keys in the Spanish table's order; the achievements list follows its table's order within each category. The
+// words and the figures of every language are given in this order.
 extern const std::array<std::string_view, kUnlockableCount> kUnlockableKeys;
+// The English table lists "puntuacionAbsurda" before "RealPutoAmo"; every other row stands where it does in Spanish.
+extern const std::array<std::string_view, kUnlockableCount> kEnglishUnlockableOrder;
 
 inline constexpr int kGameModeCount = 3;
 
@@ -33,7 +36,8 @@ inline constexpr int kGameModeCount = 3;
 struct LanguageWords {
   void (*texts)(TextStrings&);
   void (*intro)(IntroRecord&);
-  const std::array<UnlockableWords, kUnlockableCount>& unlockables;
+  const std::array<UnlockableWords, kUnlockableCount>& unlockables;       // in the order of kUnlockableKeys
+  const std::array<std::string_view, kUnlockableCount>& unlockableOrder;  // the order the table lists its rows in
   const std::array<MasteryWords, kMasteryCount>& masteries;
   const std::array<std::string_view, kMasteryGroupCount>& masteryGroups;  // the eight exclusion groups' words
   std::string_view masteryNote;                                           // row 28's unread note

@@ -192,6 +192,35 @@ TEST_F(SavedRecordTest, BadFieldsTakeTheirDefaultAndTheRestIsKept) {
   }
 }
 
+TEST_F(SavedRecordTest, TheNextUnlockNumberIsBoundToWhatAGameCanReach) {
+  // 45 achievements, 11 costumes on sale and the 30 masteries once for every round of purchases, the first
+  // included: a game that has unlocked everything holds 87 without a transcendence, 30 more after each one.
+  struct Case {
+    const char* stored;
+    int transcendence;
+    int taken;
+    bool said;
+  };
+  const Case cases[] = {
+      {"2000000000", 100, 87, true}, {"1e15", 100, 87, true},        {"88", 100, 87, true},
+      {"87", 100, 87, false},        {"2000000000", 150, 147, true}, {"147", 150, 147, false},
+  };
+  RecordFile file(path);
+  for (const Case& c : cases) {
+    writeFile(std::string(R"({"BrodekObj": {"dedezuded": 77, "transcendence": )") + std::to_string(c.transcendence) +
+              R"(, "unlockedLogros": {"PutoAmo": 2}, "numUnlockedLogros": )" + c.stored + "}}");
+    ::testing::internal::CaptureStderr();
+    GameConfig config(texts, &file);
+    config.retrieve("en");
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(config.numUnlockedLogros, c.taken) << c.stored;
+    EXPECT_EQ(said.find("numUnlockedLogros") != std::string::npos, c.said) << c.stored << ": " << said;
+    EXPECT_EQ(config.dedezuded, 77);
+    EXPECT_EQ(config.transcendence, c.transcendence);
+    EXPECT_EQ(config.unlockedLogros.at("PutoAmo"), 2);
+  }
+}
+
 TEST_F(SavedRecordTest, UnlockMapKeepsItsGoodEntriesAndTheOwnedDefaults) {
   writeFile(R"({"BrodekObj": {"unlockedLogros": {"PutoAmo": 2, "Win": -1, "SkinChef": "x", "maestriaId3": 2.5,
                 "UltraCombo": 0}, "someTestSwitch": true}})");

@@ -59,6 +59,31 @@ TEST(TextTables, ExactTextsThatReadersComposeWith) {
   }
 }
 
+TEST(TextTables, TheMasteryBoardsTextsInBothLanguages) {
+  const auto& es = languages().es;
+  const auto& en = languages().en;
+  const std::pair<const std::string*, const char*> texts[] = {
+      {&es.NECESITAS_MAESTRIAS_ANTERIORES,
+       "¡Necesitas tener todas las maestrías del nivel anterior para desbloquear las de este!"},
+      {&en.NECESITAS_MAESTRIAS_ANTERIORES, "You need to have all the previous level masteries to unlock these!"},
+      {&es.MAESTRIAS_NIVEL_1, "MAESTRÍAS NIVEL 1"},
+      {&en.MAESTRIAS_NIVEL_1, "LEVEL 1 MASTERIES"},
+      {&es.MAESTRIAS_NIVEL_5, "MAESTRÍAS NIVEL 5"},
+      {&en.MAESTRIAS_NIVEL_5, "LEVEL 5 MASTERIES"},
+      {&es.MAESTRIAS_NIVEL_6, "TRASCENDER HUMILDAD"},
+      {&en.MAESTRIAS_NIVEL_6, "TRANSFER HUMILITY"},
+      {&es.EQUIPAR, "EQUIPAR"},
+      {&en.EQUIPAR, "EQUIP"},
+      {&es.TRANSCENDER, "TRASCENDER"},
+      {&en.TRANSCENDER, "TRANSCEND"},
+      {&es.EQUIPADA_MAESTRIA_SIMILAR, "¡YA TIENES UNA SIMILAR EQUIPADA!"},
+      {&en.EQUIPADA_MAESTRIA_SIMILAR, "SIMILAR MASTERY ALREADY EQUIPPED!"},
+      {&es.TRANSCENDER_HUMILDAD, "TRASCENDER HUMILDAD"},
+      {&en.TRANSCENDER_HUMILDAD, "TRANSCEND HUMILITY"},
+  };
+  for (auto [text, expected] : texts) EXPECT_EQ(*text, expected);
+}
+
 TEST(TextTables, IntroRecordHasTheOpeningAndEveryCostumeButTheHerosOwn) {
   for (const LangTable* table : {&languages().es, &languages().en}) {
     const IntroRecord& intro = table->textosIntro;

@@ -13,7 +13,7 @@ BlackPopUp::BlackPopUp(Services& services, float originX, float originY, bool ve
   menu::buildOnStage(
       *this, [this] { build(); },
       [this] {
-        windowBackground = backButton = nullptr;
+        windowBackground = backButton = modalArea_ = nullptr;
         windowArt = nullptr;
       });
 }
@@ -26,7 +26,8 @@ void BlackPopUp::build() {
   trama.setAlpha(0);
   windowBackground = &trama;
   // The frame is modal: touches that land beside the content stop here.
-  menu::addHitArea(*this, 0, 0, GameConfig::gameWidth, GameConfig::gameHeight).setName("windowBackground");
+  modalArea_ = &menu::addHitArea(*this, 0, 0, GameConfig::gameWidth, GameConfig::gameHeight);
+  modalArea_->setName("windowBackground");
   windowArt = &add<engine::Container>();
   windowArt->setName("windowArt");
   windowArt->scaleX = 0;
@@ -83,8 +84,11 @@ void BlackPopUp::onFrame() {
     removePopUp();
     return;
   }
+  // The owner's content fades with the window, named or not; the frame's own layers keep their looks.
   for (const auto& child : children()) {
-    if (child->name().empty()) child->setAlpha(art.alpha());
+    const engine::DisplayObject* layer = child.get();
+    if (layer != windowBackground && layer != modalArea_ && layer != windowArt && layer != backButton)
+      child->setAlpha(art.alpha());
   }
 }
 
@@ -92,7 +96,7 @@ void BlackPopUp::removePopUp() {
   auto keep = shared_from_this();  // the frame's own step may be what removes it
   removeEventListeners();
   removeChildren();
-  windowBackground = backButton = nullptr;
+  windowBackground = backButton = modalArea_ = nullptr;
   windowArt = nullptr;
   removeFromParent();
 }

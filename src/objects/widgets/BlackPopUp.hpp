@@ -26,6 +26,7 @@ class BlackPopUp : public engine::Container {
   void build();
   void onFrame();
   Services& s_;
+  engine::DisplayObject* modalArea_ = nullptr;
   float originX_, originY_;
   bool vertical_;
 };

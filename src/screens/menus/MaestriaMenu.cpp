@@ -18,6 +18,7 @@ constexpr std::uint32_t kDescriptionDim = 0xB4ABC2;  // dimmed, still to be read
 constexpr std::uint32_t kDescriptionClosed = 0xECD38F;
 constexpr float kScrollX = 8;
 constexpr float kHexagon = 64;
+constexpr float kHexagonDrawn = 40;  // the icons are drawn this wide and high from the hexagon's place
 
 void recolour(engine::TextField* field, std::uint32_t colour) {
   if (!field) return;
@@ -320,11 +321,12 @@ void MaestriaMenu::seleccionarMaestria() {
   }
 }
 
+// The middle of the drawn icon, which sits at the hexagon's place, in stage units.
 float MaestriaMenu::getCentroGlobalXDeHexagono(int id) const {
-  return 2 * (hexagonPlace(id, row(id).nivel).x + 32 + scroll->x);
+  return 2 * (hexagonPlace(id, row(id).nivel).x + kHexagonDrawn / 2 + scroll->x);
 }
 float MaestriaMenu::getCentroGlobalYDeHexagono(int id) const {
-  return 2 * (hexagonPlace(id, row(id).nivel).y + 32 + scroll->y);
+  return 2 * (hexagonPlace(id, row(id).nivel).y + kHexagonDrawn / 2 + scroll->y);
 }
 
 void MaestriaMenu::comprarMaestria() {

@@ -93,12 +93,18 @@ TEST_F(Widgets, ASelectorsLabelSlidesBackAndOtherSizesStayDisplaced) {
 TEST_F(Widgets, APopUpFadesInFiveFramesAndLeavesAfterItsBackButton) {
   auto& popUp = make<BlackPopUp>(192.0f, 112.0f, true);
   auto& content = popUp.add<engine::Quad>(10, 10);
+  auto& named = popUp.add<engine::Quad>(10, 10);
+  named.setName("botonEquipar");  // owners name some content for their own look-ups
   steps(5);
   EXPECT_FLOAT_EQ(popUp.backgroundAlpha(), 1);
   EXPECT_FLOAT_EQ(content.alpha(), 1) << "content shows at once";
   tap(370, 10);
   EXPECT_FALSE(popUp.activo);
   EXPECT_TRUE(popUp.parent());
+  // The release ran the first closing frame: every piece of content fades, the back button does not.
+  EXPECT_FLOAT_EQ(content.alpha(), 0.75f);
+  EXPECT_FLOAT_EQ(named.alpha(), 0.75f);
+  EXPECT_FLOAT_EQ(popUp.backButton->alpha(), 1);
   tap(192, 112);  // a closing frame takes no touches
   steps(6);
   EXPECT_EQ(view->numChildren(), 0) << "gone once its layer has faded";

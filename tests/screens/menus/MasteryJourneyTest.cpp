@@ -9,13 +9,25 @@
 #include "Game.hpp"
 #include "Startup.hpp"
 #include "app/FakePlatform.hpp"
+#include "engine/AssetSource.hpp"
 #include "screens/menus/MaestriaMenu.hpp"
 
 namespace brodek {
 namespace {
 
+// The main atlas as packaged, only measured, so that pictures have the sizes they are drawn at.
+struct PackagedAtlas {
+  explicit PackagedAtlas(testing::FakePlatform& platform) {
+    const engine::EmbeddedAssets packaged(engine::embeddedFiles());
+    for (const char* file : {"atlases/Game.json", "atlases/Game.png"}) {
+      if (auto bytes = packaged.bytes(file)) platform.files.files[file].assign(bytes->begin(), bytes->end());
+    }
+  }
+};
+
 struct MasteryBoard : ::testing::Test {
   testing::FakePlatform platform;
+  PackagedAtlas atlas{platform};
   std::unique_ptr<Startup> app = std::make_unique<Startup>(platform);
   drive::Driver driver{*app};
 
@@ -111,6 +123,31 @@ TEST_F(MasteryBoard, BuyALevelEquipBeRefusedASimilarOneAndTranscend) {
   // A second release of the same confirmation finds nothing left to transcend.
   run("tap botonTranscender");
   EXPECT_EQ(c.transcendence, 125);
+}
+
+TEST_F(MasteryBoard, ATapPicksTheHexagonDrawnUnderItWithinFiftyUnitsOfItsMiddle) {
+  openSlot(1);
+  auto drawn = [&](int id) { return screen().hexagonosArray.at("maestriaId" + std::to_string(id))->bounds(nullptr); };
+  ASSERT_FLOAT_EQ(drawn(1).width, 80) << "the icons are 40 menu units wide";
+  // Each tap starts from another selection, in stage units from the middle of the drawn icon.
+  struct Case {
+    int from, id;
+    float dx, dy;
+    int picked;
+  };
+  const Case cases[] = {
+      {2, 3, -28, 0, 3},    // the left of hexagon 3, which lies inside hexagon 1's old square
+      {2, 1, -16, -30, 1},  // the upper left of hexagon 1
+      {2, 1, -49, 0, 1},   {2, 1, 0, -49, 1}, {2, 1, 49, 0, 1},  // the reach
+      {2, 1, -51, 0, 2},   {2, 1, 0, -51, 2},                    // beyond it nothing is picked
+  };
+  for (const Case& c : cases) {
+    tapHexagon(c.from);
+    ASSERT_EQ(screen().maestriaSeleccionada, c.from);
+    const engine::Point middle = drawn(c.id).center();
+    run("tap " + std::to_string(middle.x + c.dx) + " " + std::to_string(middle.y + c.dy));
+    EXPECT_EQ(screen().maestriaSeleccionada, c.picked) << c.id << " " << c.dx << " " << c.dy;
+  }
 }
 
 TEST_F(MasteryBoard, ASecondFingerCannotEquipAnUnboughtMasteryOrPayTwice) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/GameConfig.hpp"
@@ -63,6 +65,15 @@ TEST(AchievementsList, UnlockedNewestFirstThenLockedByCategory) {
   for (const auto& key : LogrosMenu::lockedOrder(c)) {
     EXPECT_GE(c.desbloqueablesList->at(key).category, last) << key;
     last = c.desbloqueablesList->at(key).category;
+  }
+  // Within the scores and collections, each language lists its rows in its own table's order.
+  for (auto [language, first, second] : {std::tuple{"LangEN", "puntuacionAbsurda", "RealPutoAmo"},
+                                         std::tuple{"LangES", "RealPutoAmo", "puntuacionAbsurda"}}) {
+    c.language = language;
+    c.setLanguage();
+    const auto locked = LogrosMenu::lockedOrder(c);
+    const auto at = [&](std::string_view key) { return std::find(locked.begin(), locked.end(), key) - locked.begin(); };
+    EXPECT_EQ(at(first) + 1, at(second)) << language;
   }
 }
 
