@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ScreenChange.hpp"
+#include "engine/Filter.hpp"
 #include "engine/Utf8.hpp"
 #include "objects/fight/Hud.hpp"
 #include "objects/story/ZevorarMail.hpp"
@@ -132,6 +133,9 @@ void Dialogues::build() {
       fonts, 384, 100, c.textos().TOCA_PARA_CONTINUAR,
       engine::TextFormat{.font = "fontPressStart", .size = 6, .color = kNameColour, .vAlign = engine::VAlign::Top});
   textoBoton->setPosition(0, 10);
+  // Once the top bar is gone (the win and lose talks) the hint lies straight on the portraits and the stage's sky,
+  // some of them as pale as its letters: a dark outline keeps it readable on any of them.
+  textoBoton->filter = std::make_shared<engine::GlowFilter>(kBarColour, 6, 0.5f);
 
   for (engine::DisplayObject* o :
        {static_cast<engine::DisplayObject*>(txtNombre1), static_cast<engine::DisplayObject*>(txtNombre2),

@@ -17,6 +17,8 @@ namespace {
 constexpr std::uint32_t kNarrationColour = 0xE5C116;
 constexpr std::uint32_t kHintColour = 0xFFFF88;
 constexpr std::uint32_t kLineColour = 0x444444;
+constexpr float kHintY = 10;
+constexpr float kHintUnderNewspaperY = 213;  // under the three lines of the ending's first narration
 constexpr int kRetryPage = 2;
 constexpr int kGameOverPage = 3;
 
@@ -110,16 +112,18 @@ void Escena::build() {
       break;
   }
 
-  auto lineFormat = pressStart(6.8f, kLineColour);
-  lineFormat.kerning = false;
-  textoDialogo = &addText(225, 100, 30, 158, "", lineFormat);
-  const Textos& t = s_.textos();
+  // The plate lies behind the line text as well as the narration: the game over and the congratulations print
+  // their score there.
   if (kind_ != SceneKind::Intro) {
     narrationPlate = &add<engine::Quad>(0, 0, 0x0C0812);
     narrationPlate->setAlpha(0.7f);
     narrationPlate->visible = false;
     narrationPlate->touchable = false;
   }
+  auto lineFormat = pressStart(6.8f, kLineColour);
+  lineFormat.kerning = false;
+  textoDialogo = &addText(225, 100, 30, 158, "", lineFormat);
+  const Textos& t = s_.textos();
   switch (kind_) {
     case SceneKind::Intro:
       menuText1 = &addText(344, 150, 20, 165, t.NARRADOR_INTRO_1, pressStart(8, kNarrationColour));
@@ -131,10 +135,13 @@ void Escena::build() {
       menuText1 = &addText(344, 150, 20, 180, t.END_WIN1, pressStart(8, kNarrationColour, engine::HAlign::Center));
       break;
   }
-  textoBoton = &addText(384, 100, 0, 10, t.TOCA_PARA_CONTINUAR, pressStart(6, kHintColour, engine::HAlign::Center));
+  textoBoton = &addText(384, 100, 0, kHintY, t.TOCA_PARA_CONTINUAR, pressStart(6, kHintColour, engine::HAlign::Center));
   textoBoton->visible = false;
   // The hint lies over the scenes' pictures, some of them as pale as its letters: a dark outline keeps it readable.
   textoBoton->filter = std::make_shared<engine::GlowFilter>(0x1A1A1A, 6, 0.5f);
+  // On the ending's first page the newspaper's headline fills the top of the screen: the hint waits under the
+  // narration, on the dark band, and goes back to the top with the first tap.
+  if (kind_ == SceneKind::Win) textoBoton->y = kHintUnderNewspaperY;
 
   const bool win = kind_ == SceneKind::Win;
   cuadradacoNegro = &add<engine::Quad>(400, 600, win ? 0xFFE8EE : 0x111111);
@@ -206,13 +213,26 @@ void Escena::step() {
 
 void Escena::fitNarrationPlate() {
   if (!narrationPlate || !menuText1) return;
-  const engine::Rect lines = menuText1->textBounds();
-  narrationPlate->visible = menuText1->visible && lines.width > 0 && lines.height > 0;
-  if (!narrationPlate->visible) return;
+  // Every line the page shows in the narration's place: the narration and, on the last pages, the score under it.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  for (const engine::TextField* field : {menuText1, textoDialogo}) {
+    if (!field || !field->visible) continue;
+    const engine::Rect lines = field->textBounds();
+    if (lines.width <= 0 || lines.height <= 0) continue;
+    const float l = field->x + lines.x, t = field->y + lines.y;
+    left = any ? std::min(left, l) : l;
+    top = any ? std::min(top, t) : t;
+    right = any ? std::max(right, l + lines.width) : l + lines.width;
+    bottom = any ? std::max(bottom, t + lines.height) : t + lines.height;
+    any = true;
+  }
+  narrationPlate->visible = any;
+  if (!any) return;
   constexpr float marginX = 6, marginY = 4;
-  narrationPlate->setPosition(std::floor(menuText1->x + lines.x - marginX),
-                              std::floor(menuText1->y + lines.y - marginY));
-  narrationPlate->setSize(std::ceil(lines.width + 2 * marginX), std::ceil(lines.height + 2 * marginY));
+  const float x0 = std::floor(left - marginX), y0 = std::floor(top - marginY);
+  narrationPlate->setPosition(x0, y0);
+  narrationPlate->setSize(std::ceil(right + marginX - x0), std::ceil(bottom + marginY - y0));
 }
 
 void Escena::introStep() {
@@ -487,6 +507,7 @@ void Escena::winTap() {
       queueEarnings();
       menuText1->setText(t.END_WIN2);
       textoBoton->visible = false;
+      textoBoton->y = kHintY;
       break;
     case 1:
       menuText1->setText(t.END_WIN3);

@@ -40,8 +40,8 @@ class Escena : public engine::Container {
   // The parts; null until the scene joins the stage (and for parts another kind has not).
   engine::Quad* background = nullptr;
   engine::TextField* menuText1 = nullptr;
-  // A dark plate under the defeat's and the ending's narration, fitted to its lines every frame, so that the text
-  // reads over the figures of the pictures behind it.
+  // A dark plate under the defeat's and the ending's narration and the score printed under it, fitted to all their
+  // lines every frame, so that the text reads over the figures of the pictures behind it.
   engine::Quad* narrationPlate = nullptr;
   engine::TextField* textoBoton = nullptr;
   engine::TextField* textoDialogo = nullptr;

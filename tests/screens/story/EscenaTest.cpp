@@ -125,6 +125,91 @@ TEST_F(EscenaTest, TheDefeatsNarrationLiesOnAPlateFittedToItsLinesUntilItEmpties
   EXPECT_FALSE(plate.visible);
 }
 
+// Where a field's lines lie, in the scene's units.
+engine::Rect linesOf(const engine::TextField& field) {
+  const engine::Rect b = field.textBounds();
+  return {field.x + b.x, field.y + b.y, b.width, b.height};
+}
+
+// A scene whose texts are laid out in the game's own typefaces, so that their lines are measured as they show.
+struct LetteredEscenaTest : EscenaTest {
+  std::unique_ptr<Assets> lettered;
+  std::unique_ptr<Services> letteredServices;
+
+  void SetUp() override {
+    const engine::EmbeddedAssets packaged(engine::embeddedFiles());
+    for (const char* file : {"fonts/PressStart2P-Regular.ttf", "fonts/brodekfont.json", "fonts/brodekfont.png"}) {
+      const auto bytes = packaged.bytes(file);
+      if (!bytes) GTEST_SKIP() << file << " is not packaged";
+      platform.files.files[file].assign(bytes->begin(), bytes->end());
+    }
+    lettered = std::make_unique<Assets>(platform);
+    letteredServices = std::make_unique<Services>(framework, config, *lettered, audio);
+  }
+  Escena& showLettered(SceneKind kind) {
+    auto made = std::make_shared<Escena>(*letteredServices, kind);
+    root->addChild(made);
+    scene = made.get();
+    steps(1);
+    return *scene;
+  }
+};
+
+TEST_F(LetteredEscenaTest, TheScorePagesPlateLiesBehindEveryLineOfThePageTheScoreIncluded) {
+  struct Case {
+    SceneKind kind;
+    int taps;  // to the page with the score
+  } cases[] = {{SceneKind::Win, 4}, {SceneKind::Lose, 2}};
+  for (const auto& [c, language] : {std::pair{cases[0], "LangES"}, std::pair{cases[0], "LangEN"},
+                                    std::pair{cases[1], "LangES"}, std::pair{cases[1], "LangEN"}}) {
+    SCOPED_TRACE(language);
+    config.language = language;
+    config.setLanguage();
+    config.reintentos = 0;  // the defeat goes straight to the game over
+    config.totalPoints = config.record = 3873;
+    Escena& s = showLettered(c.kind);
+    for (int tap = 0; tap < c.taps; ++tap) {
+      s.turnPage();
+      steps(30);
+    }
+    ASSERT_EQ(s.textoDialogo->text(), scoreLine(config));
+    ASSERT_NE(s.textoDialogo->text().find('\n'), std::string::npos) << "the new record's line is shown";
+    const engine::Quad& plate = *s.narrationPlate;
+    ASSERT_TRUE(plate.visible);
+    for (const engine::TextField* field : {s.menuText1, s.textoDialogo}) {
+      const engine::Rect lines = linesOf(*field);
+      ASSERT_GT(lines.height, 0);
+      EXPECT_LE(plate.x, lines.x) << field->text();
+      EXPECT_LE(plate.y, lines.y) << field->text();
+      EXPECT_GE(plate.x + plate.quadWidth(), lines.x + lines.width) << field->text();
+      EXPECT_GE(plate.y + plate.quadHeight(), lines.y + lines.height) << field->text();
+      EXPECT_LT(s.childIndex(&plate), s.childIndex(field)) << "the plate lies behind " << field->text();
+    }
+    s.removeFromParent();
+  }
+}
+
+TEST_F(LetteredEscenaTest, TheEndingsFirstHintWaitsOnTheDarkBandUnderTheNarrationClearOfTheNewspaper) {
+  for (const char* language : {"LangES", "LangEN"}) {
+    SCOPED_TRACE(language);
+    config.language = language;
+    config.setLanguage();
+    Escena& s = showLettered(SceneKind::Win);
+    for (int i = 0; i < 300 && !s.textoBoton->visible; ++i) steps(1);
+    ASSERT_TRUE(s.textoBoton->visible);
+    const engine::Rect hint = linesOf(*s.textoBoton), narration = linesOf(*s.menuText1);
+    ASSERT_GT(hint.height, 0);
+    // The band covers the paper from its top down: the headline, high on the paper, stays above it.
+    EXPECT_GE(hint.y, s.background->y) << "on the band";
+    EXPECT_LE(hint.y + hint.height, 224) << "on the screen";
+    EXPECT_GT(hint.y, narration.y + narration.height) << "under the narration's last line";
+    EXPECT_GT(s.childIndex(s.textoBoton), s.childIndex(s.background));
+    s.turnPage();
+    EXPECT_EQ(s.textoBoton->y, 10) << "from the second page on, back at the top";
+    s.removeFromParent();
+  }
+}
+
 TEST_F(EscenaTest, ACancelledRetryOrNoneLeftEndsAtTheGameOverWithTheEarningsCard) {
   for (bool offered : {true, false}) {
     changes.clear();
