@@ -298,6 +298,7 @@ void PlayMenu::comprarSkin() {
   c.unlockedLogros[std::string(skinId)] = c.numUnlockedLogros++;
   cell.frame->setAlpha(1);
   cell.portrait->filter = nullptr;
+  cell.stand->filter = nullptr;  // at once, whether or not the jump is left to play to its end
   c.currentSkin = index;
   botonCompra->visible = false;
   lightningImg->visible = true;

@@ -172,5 +172,28 @@ TEST(PackagedPlayMenu, EveryCostumesNameAndDescriptionIsWholeOnTheHeaderAndThePr
   }
 }
 
+// A costume bought and then left while its jump still plays loses its grey look all the same: the next time it is
+// shown it stands in colour.
+TEST(PackagedPlayMenu, ACostumeLeftDuringItsPurchaseJumpIsShownInColour) {
+  PackagedMenus game("jump", "en");
+  game.config().dedezuded = 750;  // Quenzo's price
+  game.toMainScreen();
+  game.tap("barCell0");
+  auto* play = game.sub<PlayMenu>();
+  ASSERT_NE(play, nullptr);
+  game.tap("skinCell1");
+  ASSERT_NE(play->cells[1].stand->filter, nullptr) << "a locked costume's preview is greyed";
+  game.tap("botonCompra");
+  ASSERT_TRUE(game.config().isUnlocked("SkinQuenzo"));
+  ASSERT_TRUE(play->cells[1].jump->visible) << "the purchase jump plays";
+  game.wait(3);
+  game.tap("skinCell0");  // well within the jump's half second
+  game.wait(60);
+  game.tap("skinCell1");
+  EXPECT_TRUE(play->cells[1].stand->visible);
+  EXPECT_EQ(play->cells[1].stand->filter, nullptr) << "the bought costume still stands greyed";
+  EXPECT_EQ(play->cells[1].portrait->filter, nullptr);
+}
+
 }  // namespace
 }  // namespace brodek
