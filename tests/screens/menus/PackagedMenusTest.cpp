@@ -18,6 +18,7 @@
 #include "engine/Clip.hpp"
 #include "engine/TextField.hpp"
 #include "screens/menus/MainMenu.hpp"
+#include "screens/menus/OptionsMenu.hpp"
 #include "screens/menus/PlayMenu.hpp"
 
 namespace brodek {
@@ -193,6 +194,38 @@ TEST(PackagedPlayMenu, ACostumeLeftDuringItsPurchaseJumpIsShownInColour) {
   EXPECT_TRUE(play->cells[1].stand->visible);
   EXPECT_EQ(play->cells[1].stand->filter, nullptr) << "the bought costume still stands greyed";
   EXPECT_EQ(play->cells[1].portrait->filter, nullptr);
+}
+
+// The credits page of both languages: the thanks follow the voices' last name at the gap that the first section
+// keeps before the next heading, with no hole between them; no heading stands farther from the names above it.
+TEST(PackagedCredits, TheThanksFollowTheVoicesWithoutAHole) {
+  for (const char* language : kLanguages) {
+    PackagedMenus game("credits", language);
+    game.toMainScreen();
+    game.tap("barCell2");
+    game.tap("creditsButton");
+    auto* options = game.sub<OptionsMenu>();
+    ASSERT_NE(options, nullptr);
+    // The headings in the small bitmap font, each followed by its names.
+    std::vector<engine::Rect> headings, names;
+    for (const auto& child : options->scroller->children()) {
+      const auto* field = dynamic_cast<const engine::TextField*>(child.get());
+      if (!field || !field->visible || field->text().empty()) continue;
+      const engine::Rect r = field->textBounds();
+      const engine::Rect placed{field->x + r.x, field->y + r.y, r.width, r.height};
+      if (field->format().font == "smallfont")
+        headings.push_back(placed);
+      else if (headings.size() > names.size())
+        names.push_back(placed);
+    }
+    ASSERT_EQ(headings.size(), 5u);
+    ASSERT_EQ(names.size(), 5u);
+    const float first = headings[1].y - names[0].bottom();
+    for (std::size_t i = 1; i + 1 < headings.size(); ++i) {
+      EXPECT_LE(headings[i + 1].y - names[i].bottom(), first + 1) << language << ": a hole above heading " << i + 1;
+    }
+    EXPECT_NEAR(headings[4].y - names[3].bottom(), first, 1) << language << ": the thanks after the voices";
+  }
 }
 
 }  // namespace
