@@ -17,9 +17,13 @@
 #include "Startup.hpp"
 #include "engine/Clip.hpp"
 #include "engine/TextField.hpp"
+#include "engine/Utf8.hpp"
+#include "objects/widgets/LogroBox.hpp"
+#include "screens/menus/LogrosMenu.hpp"
 #include "screens/menus/MainMenu.hpp"
 #include "screens/menus/OptionsMenu.hpp"
 #include "screens/menus/PlayMenu.hpp"
+#include "screens/menus/TrainingMenu.hpp"
 
 namespace brodek {
 namespace {
@@ -225,6 +229,88 @@ TEST(PackagedCredits, TheThanksFollowTheVoicesWithoutAHole) {
       EXPECT_LE(headings[i + 1].y - names[i].bottom(), first + 1) << language << ": a hole above heading " << i + 1;
     }
     EXPECT_NEAR(headings[4].y - names[3].bottom(), first, 1) << language << ": the thanks after the voices";
+  }
+}
+
+// Every achievement card of the list in both languages, unlocked and locked: the reward's label stands on the panel's
+// tab, and what the achievement gives starts clear of the tab's right end ("F.VERIFICACIÓN" keeps its F).
+TEST(PackagedAchievements, EveryRewardStartsClearOfItsLabelsTab) {
+  constexpr float tabLeft = 49;  // the tab of the panel's art, in the card's units
+  for (const char* language : kLanguages) {
+    PackagedMenus game("cards", language);
+    GameConfig& c = game.config();
+    int unlocked = 0;
+    for (const auto& [key, row] : *c.desbloqueablesList) {
+      if (unlocked++ % 2 == 0) c.unlockedLogros[key] = c.numUnlockedLogros++;
+    }
+    game.toMainScreen();
+    game.tap("barCell1");
+    auto* list = game.sub<LogrosMenu>();
+    ASSERT_NE(list, nullptr);
+    const std::size_t label = engine::utf8::length(c.textos().PREMIO + ": ");
+    int cards = 0;
+    for (const auto& child : list->scroller->children()) {
+      const auto* card = dynamic_cast<const LogroBox*>(child.get());
+      if (!card) continue;
+      ++cards;
+      const engine::TextField* line = nullptr;
+      for (const auto& part : card->children()) {
+        if (part->name() == "rewardLine") line = dynamic_cast<const engine::TextField*>(part.get());
+      }
+      ASSERT_NE(line, nullptr);
+      const auto& glyphs = line->layout().glyphs;
+      ASSERT_GT(glyphs.size(), label) << line->plainText();
+      EXPECT_GE(line->x + glyphs.front().x, tabLeft + 2) << language << ": " << line->plainText();
+      EXPECT_LE(line->x + glyphs[label - 1].x, LogroBox::tabRight - 2) << language << ": " << line->plainText();
+      EXPECT_GE(line->x + glyphs[label].x, LogroBox::tabRight + 2) << language << ": " << line->plainText();
+    }
+    EXPECT_EQ(cards, 45);
+  }
+}
+
+// The training setup of both languages: every opponent's name and both attitudes keep clear of the selectors'
+// arrows, and the lines of every tip keep a little air between them, all shown.
+TEST(PackagedTraining, LabelsKeepClearOfTheArrowsAndTipLinesOfOneAnother) {
+  for (const char* language : kLanguages) {
+    PackagedMenus game("training", language);
+    GameConfig& c = game.config();
+    const engine::FontLibrary& fonts = game.app->assets().fonts();
+    c.unlockedLogros["DerrotaAposta"] = c.numUnlockedLogros++;
+    c.maxStageNum = 8;
+    game.toMainScreen();
+    game.tap("barCell0");
+    game.run("tap 600 400");  // the mode selector's right half: training
+    game.tap("empezarOn");
+    auto* training = game.sub<TrainingMenu>();
+    ASSERT_NE(training, nullptr);
+    auto clearOfTheArrows = [&](const Boton& button) {
+      const engine::TextField& label = *button.textoBoton;
+      const engine::Rect ink = inkOf(label, fonts);
+      // The arrows' inner tips stand 15 units in from either edge.
+      EXPECT_GE(label.x + ink.x, 15 + 4) << language << ": " << label.text();
+      EXPECT_LE(label.x + ink.right(), button.anchura - 15 - 4) << language << ": " << label.text();
+      EXPECT_EQ(label.layout().lines.size(), 1u) << label.text();
+    };
+    for (int i = 0; i < 2; ++i) {
+      game.tap("behaviourButton");
+      game.wait(40);  // the label slides back into place
+      clearOfTheArrows(*training->behaviourButton);
+    }
+    for (int i = 0; i < 8; ++i) {
+      game.run("tap 400 200");  // the picker's right half: the next opponent
+      game.wait(40);
+      clearOfTheArrows(*training->enemyButton);
+    }
+    engine::TextField& tip = *training->tip;
+    for (const std::string& text : *c.textos().CONSEJOS) {
+      tip.setText(text);
+      EXPECT_EQ(shown(tip), text) << "a tip is cut";
+      const auto& glyphs = tip.layout().glyphs;
+      for (std::size_t g = 1; g < glyphs.size(); ++g) {
+        if (glyphs[g].line == glyphs[g - 1].line) continue;
+        EXPECT_GE(glyphs[g].y - glyphs[g - 1].y, tip.format().size + 1) << language << ": " << text;
+      }
+    }
   }
 }
 
