@@ -125,15 +125,7 @@ void Boton::onFrame() {
 }
 
 void Boton::fitLabel(float room) {
-  if (!textoBoton) return;
-  auto format = textoBoton->format();
-  format.size = engine::TextFormat::nativeSize;
-  const engine::FontLibrary& fonts = s_.assets.fonts();
-  const float wide = engine::layoutText(fonts, textoBoton->text(), format, 100000, 1000, false).bounds.width;
-  if (const engine::BitmapFont* font = fonts.bitmapFont(format.font); font && wide > room) {
-    format.size = font->size() * room / wide;
-  }
-  textoBoton->setFormat(format);
+  if (textoBoton) menu::fitToRoom(*textoBoton, s_, room);
 }
 
 void Boton::activar() {

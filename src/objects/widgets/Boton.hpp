@@ -35,8 +35,8 @@ class Boton : public engine::Container {
   void desplazarDer();
   void comprobarCompraValida();
 
-  // Draws the label's one line a little under the font's own size when it is wider than `room`, so that it keeps
-  // clear of what the picture draws beside it; a label that fits is drawn at the font's own size.
+  // Draws the label a little smaller when it is wider than `room` (menu::fitToRoom), so that it keeps clear of what
+  // the picture draws beside it.
   void fitLabel(float room);
   // What a Select button leaves for its label between its arrows (15 units in from either edge, 8 wide), five units
   // clear of each and of the letters' outline.

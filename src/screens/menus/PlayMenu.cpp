@@ -197,16 +197,8 @@ void PlayMenu::createSkinButton(int i) {
 
 void PlayMenu::showRecord(int index) {
   const SkinRecord& record = s_.textos().skinNamed(GameConfig::skinList[static_cast<std::size_t>(index)]);
-  // A name wider than the header is drawn a little smaller, so that it stays whole on its one line.
-  auto format = skinName->format();
-  format.size = engine::TextFormat::nativeSize;
-  const engine::FontLibrary& fonts = s_.assets.fonts();
-  const float wide = engine::layoutText(fonts, record.name, format, 100000, 1000, false).bounds.width;
-  if (const engine::BitmapFont* font = fonts.bitmapFont(format.font); font && wide > kTextWidth) {
-    format.size = font->size() * kTextWidth / wide;
-  }
-  skinName->setFormat(format);
   skinName->setText(record.name);
+  menu::fitToRoom(*skinName, s_, kTextWidth);  // a name wider than the header stays whole on its one line
   skinDescription->setText(record.description);
 }
 

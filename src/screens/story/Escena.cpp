@@ -67,6 +67,7 @@ void keepRetryLabelOnItsButton(Boton& button) {
   label->x -= std::round(std::min(overflow, std::max(gap - gapMin, 0.0f)));
   button.fitLabel(end - label->x - text.x);
 }
+
 }  // namespace
 
 std::string scoreLine(const GameConfig& config) {
