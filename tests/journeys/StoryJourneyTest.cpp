@@ -247,13 +247,14 @@ TEST(StoryJourney, LoseRetryLoseAgainAndTheGameOverCardShowsWhatWasPaid) {
   j.tapMiddle();
   ASSERT_NE(lose->retryOffer, nullptr) << "the run's one retry is offered";
   {
-    // "REINTENTAR" stays on its button's face: clear of the play icon and of the bead at the right end.
+    // "REINTENTAR" stays on its button's face: clear of the play icon, and far enough from the bead that begins 12
+    // units in from the right end that the bead does not read as a full stop.
     auto& button = dynamic_cast<Boton&>(*lose->retryButton);
     const engine::TextField& label = *button.textoBoton;
     EXPECT_EQ(label.text(), "REINTENTAR");
     const float left = label.x + label.textBounds().x;
     EXPECT_GE(left, button.icon()->x + button.icon()->width());
-    EXPECT_LE(left + label.textBounds().width, button.anchura - 14);
+    EXPECT_LE(left + label.textBounds().width, button.anchura - 12 - 7 + 0.01f);
   }
   j.run("tap reintentar");
   ASSERT_TRUE(j.until([&] { return j.fighting(); }, 10)) << "the retry goes straight into the round, without its talk";

@@ -124,6 +124,10 @@ void Boton::onFrame() {
   }
 }
 
+void Boton::fitLabel(float room) {
+  if (textoBoton) menu::fitToRoom(*textoBoton, s_, room);
+}
+
 void Boton::activar() {
   if (highlight_) highlight_->setAlpha(maxAlpha);
 }

@@ -35,6 +35,13 @@ class Boton : public engine::Container {
   void desplazarDer();
   void comprobarCompraValida();
 
+  // Draws the label a little smaller when it is wider than `room` (menu::fitToRoom), so that it keeps clear of what
+  // the picture draws beside it.
+  void fitLabel(float room);
+  // What a Select button leaves for its label between its arrows (15 units in from either edge, 8 wide), five units
+  // clear of each and of the letters' outline.
+  static constexpr float selectRoom = 207 - 2 * 15 - 2 * 5 - 2;
+
   // A Select button's release: true when it lands right of the centre (the next value), sliding the label in.
   bool selectStep(const engine::Touch& touch);
 

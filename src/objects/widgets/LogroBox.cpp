@@ -1,5 +1,6 @@
 #include "objects/widgets/LogroBox.hpp"
 
+#include "engine/Utf8.hpp"
 #include "objects/widgets/MenuArt.hpp"
 
 namespace brodek {
@@ -88,6 +89,12 @@ void LogroBox::buildRow(bool locked) {
                                menu::pressStart(locked ? 6.5f : 7, locked ? 0xAAAAAA : 0xFFFFFF), 52, 40);
   reward.setMarkup(true);
   reward.setName("rewardLine");
+  // The label sits on the panel's tab and what the achievement gives starts clear of the tab's right end, whatever
+  // the label's length and size: the line moves so that its first letter after the label stands there.
+  const std::size_t labelLength = engine::utf8::length(t.PREMIO + ": ");
+  if (const auto& glyphs = reward.layout().glyphs; glyphs.size() > labelLength) {
+    reward.x = rewardX - glyphs[labelLength].x;
+  }
   if (locked) {
     panel.filter = menu::adjusted(0, -0.06f, -0.5f);
     square.filter = menu::adjusted(-1, -0.06f, -0.5f);

@@ -20,6 +20,9 @@ class LogroBox : public engine::Container {
 
   static constexpr float panelWidth = 300;
   static constexpr float panelHeight = 52;
+  // The list panel's tab for the reward's label ends 108 units in; the reward itself starts three units after it.
+  static constexpr float tabRight = 108;
+  static constexpr float rewardX = tabRight + 3;
 
  private:
   void build();

@@ -64,6 +64,17 @@ engine::TextField& addText(engine::Container& parent, Services& s, float w, floa
   return field;
 }
 
+void fitToRoom(engine::TextField& field, Services& s, float room) {
+  auto format = field.format();
+  format.size = engine::TextFormat::nativeSize;
+  const engine::FontLibrary& fonts = s.assets.fonts();
+  const float wide = engine::layoutText(fonts, field.text(), format, 100000, 1000, false).bounds.width;
+  if (const engine::BitmapFont* font = fonts.bitmapFont(format.font); font && wide > room) {
+    format.size = font->size() * room / wide;
+  }
+  field.setFormat(format);
+}
+
 engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h) {
   auto& area = parent.add<engine::Quad>(w, h, 0x000000);
   area.setPosition(x, y);

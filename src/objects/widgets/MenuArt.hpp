@@ -38,6 +38,10 @@ engine::TextFormat pressStart(float size, std::uint32_t color = 0xFFFFFF, engine
 engine::TextField& addText(engine::Container& parent, Services& s, float w, float h, std::string text,
                            engine::TextFormat format, float x = 0, float y = 0);
 
+// Draws a bitmap-font field's one line a little under the font's own size when it is wider than `room`, so that it
+// keeps clear of what is drawn beside it; a text that fits is drawn at the font's own size.
+void fitToRoom(engine::TextField& field, Services& s, float room);
+
 // A fully transparent rectangle: it takes touches but draws nothing.
 engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h);
 

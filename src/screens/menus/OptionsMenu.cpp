@@ -75,9 +75,16 @@ void OptionsMenu::openCredits() {
   names.leading = 2;  // the small address under a name stays clear of it
   const std::string headings[5] = {t.CREDITO_DISENO_PROGRAMACION, t.CREDITO_MUSICAS_ORIGINALES, t.CREDITO_IDEA_GUION,
                                    t.CREDITO_VOCES, t.CREDITO_AGRADECIMIENTOS};
-  const float headingY[5] = {30, 86, 142, 198, 310};
+  // The thanks follow the voices at the gap that the first names keep from the next heading, however many voices
+  // there are; the closing paragraph keeps its distance from the thanks.
+  float headingY[5] = {30, 86, 142, 198, 0};
   const CreditEntry* linked[3] = {&kDesign, &kMusic, &kScript};
+  engine::TextField* namesOf[5] = {};
   for (int i = 0; i < 5; ++i) {
+    if (i == 4) {
+      const float gap = headingY[1] - (namesOf[0]->y + namesOf[0]->textBounds().bottom());
+      headingY[4] = std::round(namesOf[3]->y + namesOf[3]->textBounds().bottom() + gap);
+    }
     // A long heading wraps upward, so the names below keep their place.
     auto wrapped = small;
     wrapped.vAlign = engine::VAlign::Bottom;
@@ -87,12 +94,13 @@ void OptionsMenu::openCredits() {
       const CreditEntry& e = *linked[i];
       html = entry(es ? e.es : e.en, e.page);
     } else if (i == 3) {
-      for (const CreditEntry& e : kVoices) html += entry(es ? e.es : e.en, e.page) + "<br><br>";
+      for (const CreditEntry& e : kVoices) html += (html.empty() ? "" : "<br><br>") + entry(es ? e.es : e.en, e.page);
     } else {
       for (auto v : kThanks) html += std::string(v) + "<br>";
     }
     auto& field = menu::addText(*scroller, s_, 340, i == 3 ? 90 : 60, html, names, 5, headingY[i] + 20);
     field.setMarkup(true);
+    namesOf[i] = &field;
     if (i < 3) {
       auto& area = menu::addHitArea(*scroller, 105, headingY[i] + 20, 120, 30);
       area.setName("link" + std::to_string(i));
@@ -100,7 +108,7 @@ void OptionsMenu::openCredits() {
     }
   }
   auto closing = menu::pressStart(6.5f, 0xFFEEDD, engine::HAlign::Center, engine::VAlign::Top);
-  menu::addText(*scroller, s_, 340, 150, t.CREDITO_TEXTO_ADICIONAL, closing, 5, 410).setMarkup(true);
+  menu::addText(*scroller, s_, 340, 150, t.CREDITO_TEXTO_ADICIONAL, closing, 5, headingY[4] + 100).setMarkup(true);
   for (Boton* b : {musicButton, soundButton, langButton, creditsButton}) b->visible = false;
   darkLayer->setAlpha(0.05f);
   scroller->y += 300;

@@ -1,5 +1,6 @@
 #include "screens/menus/PlayMenu.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/ScreenChange.hpp"
@@ -14,11 +15,21 @@ namespace {
 
 constexpr float kPreviewX = 81;
 constexpr float kPreviewY = 112;
-// The fighter's frames stand on an 800 by 400 canvas with the feet near (364, 310); the preview panel is smaller
-// than the arena, so the figure is drawn a little under its fight size, feet on the shadow.
+// The fighter's frames stand on an 800 by 400 canvas with the feet near (364, 310). The figure stands on the shadow
+// at the size that keeps the tallest costume (a hat, a helmet, bubbles) whole inside the preview's window; only the
+// tips of the transformed hero's blaze rise behind the header.
 constexpr float kFeetX = 364;
 constexpr float kFeetY = 310;
-constexpr float kPreviewScale = 0.7f;
+constexpr float kPreviewScale = 0.6f;
+constexpr float kStandY = kPreviewY + 7;
+
+// The left panel's header, the background's rows above the line that tops the preview's window: it is drawn again
+// over the previews, so that a jump or a blaze that rises out of the window passes behind the name.
+constexpr float kHeaderWidth = 176;
+constexpr float kHeaderHeight = 46;
+// The name and the description stand on the header inside its gold frame, three lines of description under a name.
+constexpr float kTextX = 12;
+constexpr float kTextWidth = 152;
 
 std::string lowerFirst(std::string_view skinId) {
   std::string name(skinId);
@@ -63,9 +74,6 @@ void PlayMenu::createMenuArt() {
   menu::addText(*this, s_, 60, 30, "OK", menu::bitmapFormat(), 51, 183).setName("startCaption");
   skinBlockedOff = &menu::addPicture(*this, s_, "skin_blocked_off");
   skinBlockedOff->touchable = false;
-  // Name and description keep a margin inside the panel's gold frame and end above the preview's window.
-  skinName = &menu::addText(*this, s_, 160, 20, "", menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), 14, 4);
-  skinDescription = &menu::addText(*this, s_, 139, 27, "", menu::pressStart(6.5f, 0xFFEEDD), 14, 21);
   empezarOff = &menu::addPicture(*this, s_, "empezar_off");
   empezarOff->touchable = false;
   auto& shadow = add<Shadow>(s_);
@@ -75,6 +83,7 @@ void PlayMenu::createMenuArt() {
   skinBlockedOn->setAlpha(0);
   skinBlockedOn->touchable = false;
   for (int i = 0; i < 20; ++i) createSkinButton(i);
+  createHeader();
   empezarOn = &touchPicture(*this, s_, "empezar_on", 16, 178, 130, 40);
   empezarOn->setName("empezarOn");
   empezarOn->setAlpha(0);
@@ -117,6 +126,30 @@ void PlayMenu::createMenuArt() {
   setMode();
 }
 
+void PlayMenu::createHeader() {
+  if (const engine::Texture* bg = menu::firstFrame(s_, "skins_bg")) {
+    // The band of the background's canvas above the window, cut from the region that the frame keeps of it.
+    const engine::Rect& region = bg->region();
+    const engine::Rect& frame = bg->frame();
+    const float w = std::min(kHeaderWidth - frame.x, region.width);
+    const float h = std::min(kHeaderHeight - frame.y, region.height);
+    if (w > 0 && h > 0) {
+      header_ = std::make_unique<engine::Texture>(bg->sharedSource(), engine::Rect{region.x, region.y, w, h},
+                                                  engine::Rect{frame.x, frame.y, kHeaderWidth, kHeaderHeight});
+    }
+  }
+  auto& header = add<engine::Image>(header_.get());
+  header.setName("skinsHeader");
+  header.touchable = false;
+  // The name's accents stay clear of the gold frame; the pixel face carries no air of its own, so the description's
+  // lines get a little.
+  auto described = menu::pressStart(6.5f, 0xFFEEDD);
+  described.leading = 0.5f;
+  skinName =
+      &menu::addText(*this, s_, kTextWidth, 20, "", menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), kTextX, 6.5f);
+  skinDescription = &menu::addText(*this, s_, kTextWidth, 22, "", described, kTextX, 23);
+}
+
 void PlayMenu::createSkinButton(int i) {
   const auto skinId = GameConfig::skinList[static_cast<std::size_t>(i)];
   const SkinRecord& record = s_.textos().skinNamed(skinId);
@@ -125,7 +158,7 @@ void PlayMenu::createSkinButton(int i) {
   const engine::TextureAtlas& sheet = s_.assets.getPreviewAtlasByName(record.atlas);
 
   auto stand = std::make_shared<engine::Clip>(sheet.textures(name + "_brodek_stand_"), 20);
-  stand->setPosition(kPreviewX, kPreviewY + 6);
+  stand->setPosition(kPreviewX, kStandY);
   stand->pivotX = kFeetX;
   stand->pivotY = kFeetY;
   stand->setScale(kPreviewScale);
@@ -134,7 +167,7 @@ void PlayMenu::createSkinButton(int i) {
   cell.stand = addChild(stand);
   if (skinId != "SkinTransform") {
     auto jump = std::make_shared<engine::Clip>(sheet.textures(name + "_brodek_jump_"), 12);
-    jump->setPosition(kPreviewX - 5, kPreviewY + 1);
+    jump->setPosition(kPreviewX - 5, kStandY - 5);
     jump->pivotX = kFeetX;
     jump->pivotY = kFeetY;
     jump->setScale(kPreviewScale);
@@ -165,6 +198,7 @@ void PlayMenu::createSkinButton(int i) {
 void PlayMenu::showRecord(int index) {
   const SkinRecord& record = s_.textos().skinNamed(GameConfig::skinList[static_cast<std::size_t>(index)]);
   skinName->setText(record.name);
+  menu::fitToRoom(*skinName, s_, kTextWidth);  // a name wider than the header stays whole on its one line
   skinDescription->setText(record.description);
 }
 
@@ -256,6 +290,7 @@ void PlayMenu::comprarSkin() {
   c.unlockedLogros[std::string(skinId)] = c.numUnlockedLogros++;
   cell.frame->setAlpha(1);
   cell.portrait->filter = nullptr;
+  cell.stand->filter = nullptr;  // at once, whether or not the jump is left to play to its end
   c.currentSkin = index;
   botonCompra->visible = false;
   lightningImg->visible = true;

@@ -4,6 +4,7 @@
 // with money, how a locked costume or mode is opened, and the start towards the chosen mode's setup.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,13 @@ class PlayMenu : public SubScreen {
   void onFrame() override;
 
  private:
+  void createHeader();
   void createSkinButton(int index);
   void showPreview(engine::Clip* clip);
   void changeAnimToStand();
   void showRecord(int index);
   std::shared_ptr<BlackPopUp> popUpHold_;
+  std::unique_ptr<engine::Texture> header_;
 };
 
 }  // namespace brodek

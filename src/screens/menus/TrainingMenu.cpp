@@ -43,7 +43,10 @@ void TrainingMenu::createMenuArt() {
   menu::addText(*this, s_, 323, 10, t.CONSEJO_ALEATORIO, menu::pressStart(6, 0xEAD91C), 12, 10);
   const auto& tips = *t.CONSEJOS;
   const std::size_t index = pickTipIndex(tips.size(), c.unlockedTransform, s_.dice().next());
-  tip = &menu::addText(*this, s_, 323, 40, tips.empty() ? "" : tips[index], menu::pressStart(6, 0xFFEEDD), 12, 22);
+  // The pixel face carries no air of its own: a little between the tip's lines keeps them off one another.
+  auto tipFormat = menu::pressStart(6, 0xFFEEDD);
+  tipFormat.leading = 1.5f;
+  tip = &menu::addText(*this, s_, 323, 40, tips.empty() ? "" : tips[index], tipFormat, 12, 22);
   backButton = &addBackButton();
 }
 
@@ -52,6 +55,7 @@ void TrainingMenu::changeEnemy() {
   const auto stage = static_cast<std::size_t>(std::clamp(c.trainingEnemy, 0, 7));
   const std::string_view key = GameConfig::stageList[stage];
   enemyButton->textoBoton->setText(s_.textos().textos(key).nombre);
+  enemyButton->fitLabel(Boton::selectRoom);
   if (jeto) removeChild(jeto);
   const std::string getter = "getAtlas" + std::string(GameConfig::enemyIdList[stage]);
   auto frames = s_.assets.getAtlasByName(getter).textures("cara_ok");
@@ -70,6 +74,7 @@ void TrainingMenu::changeEnemy() {
 void TrainingMenu::setBehaviourText() {
   Textos& t = s_.textos();
   behaviourButton->textoBoton->setText(s_.config.entrenamientoAI ? t.ACTITUD_AGRESIVA : t.ACTITUD_PASIVA);
+  behaviourButton->fitLabel(Boton::selectRoom);
 }
 
 void TrainingMenu::isPressed(engine::Event& event) {

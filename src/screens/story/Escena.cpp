@@ -48,22 +48,26 @@ engine::TextFormat brodekFont() {
 }
 
 // The retry button's label starts right of its play icon; a label as long as the Spanish "REINTENTAR" would end on
-// the bead at the button's right end. The icon then moves left, as far as the margin at its left allows, and the
-// label with it and as close to it as a unit, so that the word stays on the button's face.
+// the bead at the button's right end, where the bead reads as a full stop. The icon then moves left, as far as the
+// margin at its left allows, and the label with it and as close to it as a unit; what still does not fit is drawn a
+// little smaller, so that the word ends well clear of the bead.
 void keepRetryLabelOnItsButton(Boton& button) {
-  constexpr float bead = 14;    // where the right end's bead begins, with the letters' outline, from the right edge
+  constexpr float bead = 12;    // where the right end's bead begins, from the right edge
+  constexpr float clear = 7;    // the letters' outline and the air between them and the bead
   constexpr float iconMin = 3;  // the least margin left of the icon
   constexpr float gapMin = 1;   // the least gap between the icon and the label
   engine::TextField* label = button.textoBoton;
   engine::DisplayObject* icon = button.icon();
   if (!label || !icon) return;
+  const float end = button.anchura - bead - clear;
   const engine::Rect text = label->textBounds();
-  const float overflow = label->x + text.x + text.width - (button.anchura - bead);
+  const float overflow = label->x + text.x + text.width - end;
   if (overflow <= 0) return;
   const float iconShift = std::min(overflow, std::max(icon->x - iconMin, 0.0f));
   icon->x -= std::round(iconShift);
   const float gap = label->x + text.x - (icon->x + icon->width());
   label->x -= std::round(std::min(overflow, std::max(gap - gapMin, 0.0f)));
+  button.fitLabel(end - label->x - text.x);
 }
 
 }  // namespace
