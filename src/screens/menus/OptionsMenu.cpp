@@ -108,6 +108,7 @@ void OptionsMenu::openCredits() {
     }
   }
   auto closing = menu::pressStart(6.5f, 0xFFEEDD, engine::HAlign::Center, engine::VAlign::Top);
+  closing.leading = 1.5f;  // the pixel face has no air of its own between lines
   menu::addText(*scroller, s_, 340, 150, t.CREDITO_TEXTO_ADICIONAL, closing, 5, headingY[4] + 100).setMarkup(true);
   for (Boton* b : {musicButton, soundButton, langButton, creditsButton}) b->visible = false;
   darkLayer->setAlpha(0.05f);

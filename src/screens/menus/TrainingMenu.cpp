@@ -40,13 +40,14 @@ void TrainingMenu::createMenuArt() {
   startButton = addChild(std::make_shared<Boton>(s_, "M", t.ENTRENAR, ""));
   startButton->setName("startButton");
   startButton->setPosition(10, 176);
-  menu::addText(*this, s_, 323, 10, t.CONSEJO_ALEATORIO, menu::pressStart(6, 0xEAD91C), 12, 10);
+  // The heading keeps off the panel's inner rim.
+  menu::addText(*this, s_, 323, 10, t.CONSEJO_ALEATORIO, menu::pressStart(6, 0xEAD91C), 13, 12);
   const auto& tips = *t.CONSEJOS;
   const std::size_t index = pickTipIndex(tips.size(), c.unlockedTransform, s_.dice().next());
   // The pixel face carries no air of its own: a little between the tip's lines keeps them off one another.
   auto tipFormat = menu::pressStart(6, 0xFFEEDD);
   tipFormat.leading = 1.5f;
-  tip = &menu::addText(*this, s_, 323, 40, tips.empty() ? "" : tips[index], tipFormat, 12, 22);
+  tip = &menu::addText(*this, s_, 323, 40, tips.empty() ? "" : tips[index], tipFormat, 13, 24);
   backButton = &addBackButton();
 }
 
