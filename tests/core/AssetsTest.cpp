@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <tuple>
+
 #include "app/FakePlatform.hpp"
 #include "core/Assets.hpp"
 #include "core/DialogueScripts.hpp"
@@ -104,6 +109,38 @@ TEST(DialogueScripts, TheShippedScriptsAllLoad) {
   EXPECT_EQ(read, 16) << "every stage in both languages";
   EXPECT_TRUE(tables.LangES.dialogues[0].hasSet(DialogueScene::Intro, "1"));
   EXPECT_EQ(tables.LangEN.dialogues[3].nombre, "MESSIAH");
+}
+
+// A numbered sequence of an atlas is a move or a loop: its pictures must move through a wind-up, the blow, the
+// follow-through and the recovery, not hold one pose with a flash in the middle. The packer stores equal pictures
+// once, so a sequence's different pictures are its different regions; a loop that swings and comes back (a stance)
+// repeats half of them, a move repeats fewer.
+TEST(ShippedAtlases, EveryLongSequenceShowsAtLeastHalfAsManyPicturesAsFrames) {
+  const engine::EmbeddedAssets packaged(engine::embeddedFiles());
+  const auto files = packaged.list("atlases/");
+  int sequences = 0;
+  for (const std::string& file : files) {
+    if (!file.ends_with(".json")) continue;
+    const auto atlas = nlohmann::json::parse(packaged.text(file), nullptr, false);
+    ASSERT_FALSE(atlas.is_discarded()) << file;
+    std::map<std::string, std::pair<int, std::set<std::tuple<int, int, int, int>>>> byPrefix;
+    for (const auto& f : atlas.at("frames")) {
+      std::string name = f.at("name");
+      const auto digits = name.find_last_not_of("0123456789");
+      if (digits == std::string::npos || digits + 1 == name.size()) continue;
+      name.resize(digits + 1);
+      auto& [frames, pictures] = byPrefix[name];
+      ++frames;
+      pictures.insert({f.at("x").get<int>(), f.at("y").get<int>(), f.at("w").get<int>(), f.at("h").get<int>()});
+    }
+    for (const auto& [prefix, seq] : byPrefix) {
+      if (seq.first < 6) continue;
+      ++sequences;
+      EXPECT_GE(2 * int(seq.second.size()), seq.first)
+          << file << " " << prefix << ": " << seq.second.size() << " pictures in " << seq.first << " frames";
+    }
+  }
+  EXPECT_GT(sequences, 250) << "the hero's costumes and the opponents are all packaged";
 }
 
 }  // namespace

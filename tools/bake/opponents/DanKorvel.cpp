@@ -113,16 +113,37 @@ std::vector<Clip<GuruPose>> clips(const Art& art) {
                     {stand}}});
   }
   {
-    // Air hostia: a sneaker kicked out low in front, twice.
+    // Air hostia: a sneaker kicked out low in front, twice. The knee is drawn up to the chest (pictures 1 and 2),
+    // the foot snaps out through the box (3) and runs on a little higher as he leans away (4), the knee folds back
+    // (5, 6), comes up again (7), the second kick (8) folds back (9), and the wrap tucks him as he came in (0).
+    struct Kick {
+      Pt foot;
+      double angle, lean;
+      Pt nearFist, farFist;
+      std::vector<Pt> smear;
+    };
+    const Kick kicks[] = {
+        {{10, -30}, 10, 0, {16, -86}, {22, -94}, {}},
+        {{6, -38}, 20, -4, {20, -84}, {24, -92}, {}},
+        {{8, -48}, 30, -8, {22, -88}, {24, -96}, {}},
+        {{46, -40}, 30, -14, {8, -92}, {14, -100}, {{8, -20}, {28, -24}, {48, -40}}},
+        {{50, -48}, 36, -18, {4, -94}, {12, -102}, {}},
+        {{30, -42}, 24, -10, {10, -90}, {18, -98}, {}},
+        {{14, -36}, 14, -4, {16, -86}, {22, -94}, {}},
+        {{8, -46}, 28, -8, {22, -88}, {24, -96}, {}},
+        {{46, -40}, 30, -14, {8, -92}, {14, -100}, {{10, -24}, {30, -28}, {48, -40}}},
+        {{30, -38}, 22, -8, {12, -88}, {20, -96}, {}},
+    };
     std::vector<GuruPose> ps;
-    for (int i = 0; i < 10; ++i) {
+    for (const Kick& k : kicks) {
       GuruPose g = guard(art);
       g.body.hip = {0, -56};
-      const bool out = i == 3 || i == 8;
-      g.body.nearLeg = out ? Leg{{46, -40}, 30} : Leg{{10, -30}, 10};
+      g.body.nearLeg = {k.foot, k.angle};
       g.body.farLeg = {{4, -24}, 0};
-      if (out) g.body.smear = {{8, -20}, {28, -24}, {48, -40}};
-      g.body.lean = out ? -14 : 0;
+      g.body.nearArm = grip(k.nearFist, 40, "fist");
+      g.body.farArm = grip(k.farFist, 60, "fist");
+      g.body.smear = k.smear;
+      g.body.lean = k.lean;
       ps.push_back(g);
     }
     const Box b = body(0, 0, 45, 90);

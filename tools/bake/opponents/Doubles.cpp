@@ -285,15 +285,43 @@ std::vector<Sprite> kedorbFrames(const Art& art, Boxes& boxes) {
   const Box stand = body(0, 0, 42, 110);
   common(art, clips, stand, 6, 8, {360, 305}, {360, 314}, false);
   {
-    // Hostia: he does not come to you. His hand rakes the air and the claw does it where you stand.
+    // Hostia: he does not come to you. His hands rake the air and the claw does it where you stand, in step with
+    // them: the far hand lifts, palm up, as the claw climbs out of the rift (pictures 1 to 3), rakes down and forward
+    // on the first strike (4) and runs on low (5); the near hand comes up in front (6 to 8), pulls down and back
+    // toward him on the second (9) and runs on into his chest (10); both settle (11, 12) into the lifted far hand
+    // that the clip's last frames return through (1, then 0). The far arm passes behind the head, so the raised hand
+    // never hides the face.
+    struct Rake {
+      Pt near, far;
+      double nearAngle, farAngle, lean;
+      Pt hip;
+      std::vector<Pt> smear;
+    };
+    const Rake rakes[] = {
+        {{6, -50}, {24, -62}, 20, 50, 3, {-3, -36}, {}},
+        {{6, -50}, {26, -72}, 20, 70, 2, {-3, -36}, {}},
+        {{4, -52}, {30, -86}, 20, 95, -3, {-4, -36}, {}},
+        {{2, -54}, {34, -100}, 20, 120, -8, {-6, -37}, {}},
+        {{-2, -52}, {44, -54}, 20, -40, 12, {1, -35}, {{44, -114}, {56, -96}, {58, -74}, {48, -56}}},
+        {{0, -50}, {36, -38}, 20, -60, 16, {2, -34}, {}},
+        {{14, -62}, {26, -56}, 50, 40, 8, {0, -35}, {}},
+        {{28, -74}, {24, -58}, 60, 40, 2, {-2, -36}, {}},
+        {{40, -86}, {22, -60}, 80, 40, -2, {-3, -36}, {}},
+        {{16, -50}, {26, -62}, -120, 40, -6, {-5, -36}, {{50, -96}, {46, -78}, {32, -60}, {18, -52}}},
+        {{-6, -50}, {28, -62}, 170, 40, -8, {-6, -36}, {}},
+        {{2, -54}, {24, -60}, 60, 40, -2, {-4, -36}, {}},
+        {{6, -50}, {24, -66}, 20, 60, 1, {-3, -36}, {}},
+    };
     std::vector<BrawlerPose> ps;
     for (int i = 0; i < 13; ++i) {
+      const Rake& r = rakes[i];
       BrawlerPose b = stance(art);
-      b.body.face = i == 4 || i == 9 ? "shout" : "smug";
-      const bool strike = i == 3 || i == 4 || i == 8 || i == 9;
-      b.body.nearArm = strike ? grip({40, i == 4 || i == 9 ? -40.0 : -90.0}, i == 4 || i == 9 ? -40.0 : 60.0, "open")
-                              : grip({20, -80}, 70, "open");
-      b.body.lean = strike ? 12 : 0;
+      b.body.face = i == 4 || i == 5 || (i >= 8 && i <= 10) ? "shout" : "smug";
+      b.body.nearArm = grip(r.near, r.nearAngle, i >= 6 && i <= 11 ? "open" : "fist");
+      b.body.farArm = grip(r.far, r.farAngle, i <= 5 || i == 12 ? "open" : "fist");
+      b.body.lean = r.lean;
+      b.body.hip = r.hip;
+      b.body.smear = r.smear;
       ps.push_back(b);
     }
     clips.push_back({"brodek_slap_", {360, 310}, ps, {{body(0, 0, 55, 110)}, {body(0, 0, 55, 110)}}});
