@@ -218,25 +218,18 @@ void Escena::step() {
 void Escena::fitNarrationPlate() {
   if (!narrationPlate || !menuText1) return;
   // Every line the page shows in the narration's place: the narration and, on the last pages, the score under it.
-  float left = 0, top = 0, right = 0, bottom = 0;
-  bool any = false;
+  engine::Rect lines;
   for (const engine::TextField* field : {menuText1, textoDialogo}) {
     if (!field || !field->visible) continue;
-    const engine::Rect lines = field->textBounds();
-    if (lines.width <= 0 || lines.height <= 0) continue;
-    const float l = field->x + lines.x, t = field->y + lines.y;
-    left = any ? std::min(left, l) : l;
-    top = any ? std::min(top, t) : t;
-    right = any ? std::max(right, l + lines.width) : l + lines.width;
-    bottom = any ? std::max(bottom, t + lines.height) : t + lines.height;
-    any = true;
+    const engine::Rect r = field->textBounds();
+    if (!r.empty()) lines = lines.united({field->x + r.x, field->y + r.y, r.width, r.height});
   }
-  narrationPlate->visible = any;
-  if (!any) return;
+  narrationPlate->visible = !lines.empty();
+  if (!narrationPlate->visible) return;
   constexpr float marginX = 6, marginY = 4;
-  const float x0 = std::floor(left - marginX), y0 = std::floor(top - marginY);
+  const float x0 = std::floor(lines.left() - marginX), y0 = std::floor(lines.top() - marginY);
   narrationPlate->setPosition(x0, y0);
-  narrationPlate->setSize(std::ceil(right + marginX - x0), std::ceil(bottom + marginY - y0));
+  narrationPlate->setSize(std::ceil(lines.right() + marginX - x0), std::ceil(lines.bottom() + marginY - y0));
 }
 
 void Escena::introStep() {
