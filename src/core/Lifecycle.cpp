@@ -13,6 +13,7 @@ engine::Rect viewportFor(engine::ScreenSize full, engine::ScreenSize usable) {
 
 bool fightInPlay(const FightStatus& f) {
   constexpr int roundStartFrame = 3;
+  if (f.scripted) return false;
   if (f.dialogueOpened) return !f.dialogueVisible && !f.enemyKO && f.countInFrame >= roundStartFrame;
   return (!f.countInVisible || f.countInFrame > roundStartFrame) && !f.koBannerVisible;
 }

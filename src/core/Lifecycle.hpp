@@ -13,6 +13,7 @@ engine::Rect viewportFor(engine::ScreenSize full, engine::ScreenSize usable);
 
 // What the lifecycle reads of a running fight to decide whether leaving the app should pause it.
 struct FightStatus {
+  bool scripted = false;        // the clone's arrival, played by script from its first frame to its fade
   bool dialogueOpened = false;  // the fight has opened its dialogue overlay
   bool dialogueVisible = false;
   bool enemyKO = false;
@@ -22,7 +23,7 @@ struct FightStatus {
 };
 
 // A fight is in play when the fighters have control: its talk has slid away and the count-in has reached the
-// round's start, and nobody lies knocked out.
+// round's start, and nobody lies knocked out. The clone's arrival never starts a round, so it is never in play.
 bool fightInPlay(const FightStatus& fight);
 
 }  // namespace brodek

@@ -42,6 +42,8 @@ TEST(Lifecycle, AFightIsPausedOnlyWhileTheFightersHaveControl) {
       {"past the start, without a talk", {.countInVisible = true, .countInFrame = 4}, true},
       {"ordinary play, without a talk", {.countInFrame = 8}, true},
       {"knock-out banner, without a talk", {.countInFrame = 8, .koBannerVisible = true}, false},
+      {"the clone's arrival, after its talk", {.scripted = true, .dialogueOpened = true, .countInFrame = 8}, false},
+      {"the clone's arrival, before its talk", {.scripted = true}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(fightInPlay(c.fight), c.inPlay) << c.name;
 }

@@ -4,7 +4,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "Driver.hpp"
@@ -17,6 +19,8 @@
 #include "engine/Event.hpp"
 #include "engine/Stage.hpp"
 #include "objects/fight/GameMenu.hpp"
+#include "objects/fight/Hud.hpp"
+#include "screens/fight/InGameInput.hpp"
 #include "screens/menus/DifficultyMenu.hpp"
 #include "screens/menus/HallOfFame.hpp"
 #include "screens/menus/LogrosMenu.hpp"
@@ -259,6 +263,14 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
     last = now;
     return {};
   };
+  // While a scene runs with the HUD hidden, what leaving the app must leave as it is: no pause asked for, no menu,
+  // whose closing would show the HUD and the controls, and neither of those shown.
+  auto hiddenScene = [&]() -> std::optional<std::tuple<int, bool, bool, bool>> {
+    const FightState& f = game.fightState;
+    if (!game.InGameScreen || !f.goScene || !f.hud || f.hud->visible || !game.inGameInput) return std::nullopt;
+    return std::tuple(game.inGameInput->pauseRequests, f.gameMenu->visible, f.hud->visible,
+                      game.inGameInput->KickButton->visible);
+  };
   auto toPixels = [&](float x, float y) {
     engine::Rect vp = app->viewport();
     return engine::Point{vp.x + x * vp.width / Startup::stageWidth, vp.y + y * vp.height / Startup::stageHeight};
@@ -329,7 +341,11 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
       } else if (action < 98) {
         // Leaving the app and coming back, sometimes with input in between that nobody may see.
         if (!away) {
+          const auto scene = hiddenScene();
           app->deactivate();
+          if (scene && hiddenScene() != scene)
+            return "going to the background in the scene " + std::string(sceneName(*game.fightState.goScene)) +
+                   " paused it or changed what it shows";
           away = true;
           fingers.clear();
           keys.clear();

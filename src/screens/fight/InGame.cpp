@@ -75,6 +75,9 @@ void InGame::onRemoved() {
 
 FightStatus InGame::status() const {
   FightStatus f;
+  // The clone's arrival shows and hides the HUD and the controls itself, across the rebuild that its talk causes and
+  // through the fade at its end, with no talk of the screen's own for most of it.
+  f.scripted = stageIs("br0dek_intro");
   f.dialogueOpened = fight_.dialogues != nullptr || links_.dialoguesVisible();
   f.dialogueVisible = links_.dialoguesVisible();
   f.enemyKO = fight_.enemyKO;
