@@ -51,12 +51,12 @@ TEST_F(Text, WrapsAtBlanksBreaksLongWordsAndLeavesOutLinesThatDoNotFit) {
     std::vector<std::string> lines;
   };
   std::vector<Case> cases = {
-      {"AB CD EF", 36, 100, {"AB CD", "EF"}},       // 5 characters fill 30 of 36
-      {"ABCDEFGHIJ", 36, 100, {"ABCDEF", "GHIJ"}},  // no blank: broken where it must
-      {"AB\nCD", 100, 100, {"AB", "CD"}},           // line feeds break
-      {"AB CD EF GH", 18, 25, {"AB", "CD"}},        // the third line would end at 30 > 25
-      {"ÑÍ∞ ñí", 18, 100, {"ÑÍ∞", "ñí"}},           // characters, not bytes
-      {"ABCD 2 %", 36, 100, {"ABCD", "2 %"}},       // a sign that would start the line takes its number down
+      {"AB CD EF", 36, 100, {"AB CD", "EF"}},        // 5 characters fill 30 of 36
+      {"ABCDEFGHIJ", 36, 100, {"ABCDEF", "GHIJ"}},   // no blank: broken where it must
+      {"AB\nCD", 100, 100, {"AB", "CD"}},            // line feeds break
+      {"AB CD EF GH", 18, 25, {"AB", "CD"}},         // the third line would end at 30 > 25
+      {"ÑÍ∞ ñí", 18, 100, {"ÑÍ∞", "ñí"}},            // characters, not bytes
+      {"ABCD 2 %", 36, 100, {"ABCD", "2 %"}},        // a sign that would start the line takes its number down
       {"AB 2 % CDEF", 36, 100, {"AB 2 %", "CDEF"}},  // and the blank after it breaks as any other
   };
   for (auto& c : cases) {
