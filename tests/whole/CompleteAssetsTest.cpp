@@ -2,7 +2,8 @@
 // every costume against every opponent in every mode, every story scene and every menu page, in both languages,
 // and nothing it builds lacks a picture, a frame, a font, a letter or a sound. The names come from the game's own
 // tables as it builds its screens: the clip tables of the fighters, the costume records, the opponents' sets and
-// voices, the stage tracks, the text keys and the scripts.
+// voices, the stage tracks, the text keys and the scripts. On the same walk, and on the pause menu, the mastery
+// board and the transcend question besides, no line of letters touches another: accents and descenders keep clear.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,11 @@
 #include "engine/Clip.hpp"
 #include "engine/Stage.hpp"
 #include "engine/TextField.hpp"
+#include "objects/fight/GameMenu.hpp"
+#include "objects/widgets/BlackPopUp.hpp"
+#include "screens/fight/InGame.hpp"
+#include "screens/menus/MaestriaMenu.hpp"
+#include "screens/menus/MainMenu.hpp"
 #include "whole/Audit.hpp"
 
 namespace brodek::whole {
@@ -82,13 +88,20 @@ class WholeGame {
     for (const std::string& fault : auditTree(app_->stage(), fonts())) {
       if (seen_.insert(fault).second) faults.insert(where + ": " + fault);
     }
+    for (const std::string& fault : touchingLetters(app_->stage(), fonts())) {
+      if (seen_.insert(fault).second) touching.insert(where + ": " + fault);
+    }
     for (; traced_ < platform_.traced.size(); ++traced_) {
       const std::string& line = platform_.traced[traced_];
       if (line.starts_with("assets:") && seen_.insert(line).second) faults.insert(where + ": " + line);
     }
   }
 
+  // A tap in the middle of what the player sees of an object.
+  void tapOn(const engine::DisplayObject& object) { tap(object.bounds(nullptr).center()); }
+
   std::set<std::string> faults;
+  std::set<std::string> touching;  // lines of letters that touch, with where they were seen
 
  private:
   drive::HeadlessPlatform platform_;
@@ -153,6 +166,7 @@ TEST_P(CompleteAssets, EveryFightOfEveryCostumeAndOpponentInEveryMode) {
     }
   }
   EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
 }
 
 TEST_P(CompleteAssets, EveryStorySceneAndMenuPageWithAndWithoutUnlocks) {
@@ -182,6 +196,7 @@ TEST_P(CompleteAssets, EveryStorySceneAndMenuPageWithAndWithoutUnlocks) {
     }
   }
   EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
 }
 
 // Every page, and whatever each thing on it that takes a touch opens: boards, pop-ups, hints and cards.
@@ -206,6 +221,78 @@ TEST_P(CompleteAssets, WhatEveryMenuEntryOpens) {
     }
   }
   EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
+}
+
+// The mastery board with each of its hexagons selected, in a new game (closed levels, prices) and with every
+// mastery bought (the names and descriptions of all of them), then the transcend question.
+TEST_P(CompleteAssets, EveryMasteryOnTheBoardAndTheTranscendQuestion) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(400);
+  for (bool rich : {false, true}) {
+    if (rich) whole.unlockEverything();
+    c.maestriasSeleccionadas = {0, rich ? 0 : -1, -1};
+    whole.go(ScreenTarget::Menu, 2);
+    whole.game().mainMenu->cambiarMenuA("maestriaMenu");
+    whole.steps(20);
+    auto* screen = dynamic_cast<MaestriaMenu*>(whole.game().mainMenu->subScreen());
+    ASSERT_NE(screen, nullptr);
+    whole.look(rich ? "mastery screen with every unlock" : "mastery screen");
+    whole.tapOn(*screen->slots[0]);
+    whole.steps(30);
+    ASSERT_TRUE(screen->boardOpen());
+    for (int n = 1; n <= kTranscendenceId; ++n) {
+      screen->maestriaSeleccionada = n;
+      screen->seleccionarMaestria();
+      whole.steps(2);
+      whole.look(std::string(rich ? "every mastery bought" : "a new game") + ", mastery " + std::to_string(n));
+    }
+    if (rich) {
+      whole.tapOn(*screen->botonEquipar);  // on the transcendence, the last selected
+      whole.steps(30);
+      ASSERT_TRUE(screen->confirmationOpen());
+      whole.look("the transcend question");
+    }
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
+}
+
+// A fight's pause menu and its list of moves with the transformation locked and unlocked, opened again and again
+// so that every tip comes up.
+TEST_P(CompleteAssets, ThePauseMenuAndItsMoveListWithEveryTip) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(400);
+  for (bool transform : {false, true}) {
+    c.unlockedTransform = transform;
+    c.currentGameMode = GameMode::Training;
+    c.stageNum = 0;
+    c.roundWins = c.roundLoses = 1;
+    whole.go(ScreenTarget::Next, 240);
+    ASSERT_NE(whole.game().InGameScreen, nullptr);
+    whole.tap({384, 40});  // the menu zone
+    whole.steps(30);
+    GameMenu* menu = whole.game().fightState.gameMenu;
+    ASSERT_TRUE(menu && menu->visible);
+    const std::string where = transform ? "move list with the transformation" : "move list";
+    whole.look(where);
+    std::set<int> tips;
+    for (int i = 0; i < 60 && tips.size() < (transform ? 13u : 9u); ++i) {
+      whole.tapOn(*menu->menuCellActive[1]);
+      whole.steps(20);
+      ASSERT_NE(menu->helpPopUp, nullptr);
+      tips.insert(menu->lastTip);
+      whole.look(where + ", tip " + std::to_string(menu->lastTip));
+      whole.tapOn(*menu->helpPopUp->backButton);
+      whole.steps(20);
+    }
+    EXPECT_EQ(tips.size(), transform ? 13u : 9u);
+    whole.go(ScreenTarget::Menu, 2);
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CompleteAssets, ::testing::Values("es", "en"));
