@@ -246,6 +246,12 @@ std::vector<std::string> touchingLetters(const engine::DisplayObject& root, cons
   return out;
 }
 
+engine::Rect inkOnStage(const engine::TextField& field, const engine::FontLibrary& fonts) {
+  engine::Rect ink;
+  for (const Letter& l : lettersOf(field, fonts, field.transformationMatrixTo(nullptr))) ink = ink.united(l.box);
+  return ink;
+}
+
 std::vector<engine::Rect> pressable(const engine::DisplayObject& root, engine::Point stageSize) {
   std::vector<engine::Rect> out;
   collectPressable(root, false, stageSize, out);

@@ -5,6 +5,7 @@
 
 #include "engine/DisplayObject.hpp"
 #include "engine/Fonts.hpp"
+#include "engine/TextField.hpp"
 
 namespace brodek::whole {
 
@@ -22,6 +23,9 @@ std::vector<engine::Rect> pressable(const engine::DisplayObject& root, engine::P
 // is drawn between them there (the back of a button laid over another, a pop-up's dim over a page). Fields that show
 // the same text are copies laid over one another on purpose. Only what is drawn counts: shown and not transparent.
 std::vector<std::string> touchingLetters(const engine::DisplayObject& root, const engine::FontLibrary& fonts);
+
+// Where a shown field's letters are inked on the stage, as the check above measures them; empty without letters.
+engine::Rect inkOnStage(const engine::TextField& field, const engine::FontLibrary& fonts);
 
 // The characters of `text` that `font` (a bitmap font or a typeface) cannot draw, or the font itself when unknown.
 std::string lettersMissing(const engine::FontLibrary& fonts, const std::string& font, const std::string& text);

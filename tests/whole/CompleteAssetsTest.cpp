@@ -18,6 +18,7 @@
 #include "Startup.hpp"
 #include "core/ScreenChange.hpp"
 #include "engine/Clip.hpp"
+#include "engine/Image.hpp"
 #include "engine/Stage.hpp"
 #include "engine/TextField.hpp"
 #include "objects/fight/GameMenu.hpp"
@@ -260,7 +261,8 @@ TEST_P(CompleteAssets, EveryMasteryOnTheBoardAndTheTranscendQuestion) {
 }
 
 // A fight's pause menu and its list of moves with the transformation locked and unlocked, opened again and again
-// so that every tip comes up.
+// so that every tip comes up: each tip stands apart from the list, by more than an entry's two lines are, and ends
+// inside the window's rim.
 TEST_P(CompleteAssets, ThePauseMenuAndItsMoveListWithEveryTip) {
   WholeGame whole(GetParam());
   GameConfig& c = whole.config();
@@ -285,6 +287,21 @@ TEST_P(CompleteAssets, ThePauseMenuAndItsMoveListWithEveryTip) {
       ASSERT_NE(menu->helpPopUp, nullptr);
       tips.insert(menu->lastTip);
       whole.look(where + ", tip " + std::to_string(menu->lastTip));
+      std::vector<const engine::TextField*> texts;  // the names, the inputs and the tip
+      const engine::DisplayObject* window = nullptr;
+      for (const auto& child : menu->helpPopUp->children()) {
+        if (const auto* field = dynamic_cast<const engine::TextField*>(child.get())) texts.push_back(field);
+        if (child->name() == "info_window" || (!window && dynamic_cast<const engine::Image*>(child.get()))) {
+          window = child.get();
+        }
+      }
+      ASSERT_EQ(texts.size(), 3u);
+      ASSERT_NE(window, nullptr);
+      const engine::Rect list = inkOnStage(*texts[0], whole.fonts()).united(inkOnStage(*texts[1], whole.fonts()));
+      const engine::Rect tip = inkOnStage(*texts[2], whole.fonts());
+      EXPECT_GE(tip.y - list.bottom(), 10) << where << ": the tip sits right under the list: " << texts[2]->plainText();
+      constexpr float rim = 40;  // the window's frame, in stage pixels, up to its inner line
+      EXPECT_LE(tip.bottom(), window->bounds(nullptr).bottom() - rim) << where << ": " << texts[2]->plainText();
       whole.tapOn(*menu->helpPopUp->backButton);
       whole.steps(20);
     }

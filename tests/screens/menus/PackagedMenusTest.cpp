@@ -149,6 +149,7 @@ TEST(PackagedPlayMenu, EveryCostumesNameAndDescriptionIsWholeOnTheHeaderAndThePr
       EXPECT_EQ(shown(*play->skinName), record.name) << where << "the name is cut";
       const engine::Rect name = inMenu(*play->skinName, inkOf(*play->skinName, fonts));
       EXPECT_TRUE(inside(name, kHeader)) << where << "the name lies at " << text(name);
+      EXPECT_GE(name.y, kHeader.y + 0.5f) << where << "the name touches the gold frame";
 
       EXPECT_EQ(shown(*play->skinDescription), record.description) << where << "the description is cut";
       const engine::Rect description = inMenu(*play->skinDescription, inkOf(*play->skinDescription, fonts));
