@@ -17,11 +17,16 @@ engine::Image& boxed(engine::Container& parent, Services& s, std::string_view pr
 }
 
 // The description, up to three lines under the title. The pixel face has no leading of its own and sets an accented
-// capital's mark above its cell (VERIFICACIÓN), so its lines get room enough to keep marks and descenders apart.
+// capital's mark above its cell (VERIFICACIÓN), so two lines get room enough to keep marks and descenders apart;
+// three take all the room there is above the reward's tab, still with air between a descender and the line below.
 engine::TextField& addDescription(engine::Container& parent, Services& s, const std::string& text, float x, float y) {
   auto look = menu::pressStart(6.5f, 0xFFEEDD);
   look.leading = 2.5f;
   auto& field = menu::addText(parent, s, 230, 25, text, look, x, y);
+  if (field.layout().lines.size() > 2) {
+    look.leading = 1;
+    field.setFormat(look);
+  }
   field.setName("description");
   return field;
 }

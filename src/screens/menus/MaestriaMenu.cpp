@@ -64,7 +64,7 @@ void Maestria::createMaestriaArt() {
   Textos& t = s_.textos();
   // A name or the invitation may take two lines, the second often with an accented capital (MAESTRÍA, FÁCIL): the
   // pixel face sets the mark above its cell, so the lines need room enough for it to stay clear of the line above.
-  constexpr float nameLeading = 3;
+  constexpr float nameLeading = 3.5f;
   if (id == 0) {
     // The "!" stands in the empty icon well and the invitation beside it, where a mastery's name goes.
     auto invitation = menu::pressStart(6.5f, 0xFFEEDD, engine::HAlign::Left, engine::VAlign::Center);
@@ -84,7 +84,7 @@ void Maestria::createMaestriaArt() {
     const MasteryRow& row = table.at(static_cast<std::size_t>(id));
     auto name = menu::pressStart(6.5f, 0xFFEEDD);
     name.leading = nameLeading;
-    textoMaestria = &menu::addText(*this, s_, 96, 26, row.nombre, name, 50, 6);
+    textoMaestria = &menu::addText(*this, s_, 96, 27, row.nombre, name, 50, 6);
     if (row.nivel < 6) textoNivel->setText(t.NIVEL + " " + std::to_string(row.nivel));
     border.setAlpha(0);
   }

@@ -234,9 +234,11 @@ TEST(PackagedCredits, TheThanksFollowTheVoicesWithoutAHole) {
 }
 
 // Every achievement card of the list in both languages, unlocked and locked: the reward's label stands on the panel's
-// tab, and what the achievement gives starts clear of the tab's right end ("F.VERIFICACIÓN" keeps its F).
+// tab, and what the achievement gives starts clear of the tab's right end ("F.VERIFICACIÓN" keeps its F); the
+// description's lines, three of them at most, end above the tab.
 TEST(PackagedAchievements, EveryRewardStartsClearOfItsLabelsTab) {
   constexpr float tabLeft = 49;  // the tab of the panel's art, in the card's units
+  constexpr float tabTop = 38;
   for (const char* language : kLanguages) {
     PackagedMenus game("cards", language);
     GameConfig& c = game.config();
@@ -255,10 +257,16 @@ TEST(PackagedAchievements, EveryRewardStartsClearOfItsLabelsTab) {
       if (!card) continue;
       ++cards;
       const engine::TextField* line = nullptr;
+      const engine::TextField* description = nullptr;
       for (const auto& part : card->children()) {
         if (part->name() == "rewardLine") line = dynamic_cast<const engine::TextField*>(part.get());
+        if (part->name() == "description") description = dynamic_cast<const engine::TextField*>(part.get());
       }
       ASSERT_NE(line, nullptr);
+      ASSERT_NE(description, nullptr);
+      EXPECT_EQ(shown(*description), description->text()) << language << ": a description is cut";
+      EXPECT_LE(description->y + description->textBounds().bottom(), tabTop - 0.5f)
+          << language << ": " << description->plainText();
       const auto& glyphs = line->layout().glyphs;
       ASSERT_GT(glyphs.size(), label) << line->plainText();
       EXPECT_GE(line->x + glyphs.front().x, tabLeft + 2) << language << ": " << line->plainText();
