@@ -30,6 +30,7 @@ constexpr float kHeaderHeight = 46;
 // The name and the description stand on the header inside its gold frame, three lines of description under a name.
 constexpr float kTextX = 12;
 constexpr float kHeaderInnerTop = 7;  // the gold frame's inner edge
+constexpr float kWindowTop = 44;      // the dark line that tops the preview's window
 constexpr float kTextWidth = 152;
 
 std::string lowerFirst(std::string_view skinId) {
@@ -203,11 +204,26 @@ void PlayMenu::showRecord(int index) {
   skinDescription->setText(record.description);
   // The header is just tall enough for the name and a description of three lines: the name's tallest letter stands
   // half a unit under the gold frame, and the description's a unit under the name's lowest, so an accented capital
-  // of either (F. VERIFICACIÓN, Ídolo) has its room and the lines below it still end above the preview's window.
-  const engine::Rect name = menu::inkOf(*skinName, s_);
-  if (!name.empty()) skinName->y = kHeaderInnerTop + 0.5f - name.y;
-  const engine::Rect described = menu::inkOf(*skinDescription, s_);
-  if (!described.empty()) skinDescription->y = skinName->y + (name.empty() ? 0 : name.bottom()) + 1 - described.y;
+  // of either (F. VERIFICACIÓN, Ídolo) has its room. Where those marks leave the description's last line no air
+  // above the preview's window, the name is drawn a little under its size, as a name too wide for the header is.
+  auto stack = [this] {
+    const engine::Rect name = menu::inkOf(*skinName, s_);
+    if (!name.empty()) skinName->y = kHeaderInnerTop + 0.5f - name.y;
+    const engine::Rect described = menu::inkOf(*skinDescription, s_);
+    if (described.empty()) return 0.0f;
+    skinDescription->y = skinName->y + (name.empty() ? 0 : name.bottom()) + 1 - described.y;
+    return skinDescription->y + described.bottom();
+  };
+  const float over = stack() - (kWindowTop - 1);
+  const engine::BitmapFont* font = s_.assets.fonts().bitmapFont(skinName->format().font);
+  const float tall = menu::inkOf(*skinName, s_).height;
+  if (over > 0 && font && tall > 0) {
+    auto format = skinName->format();
+    const float size = format.size > 0 ? format.size : font->size();
+    format.size = size * std::max(0.85f, (tall - over) / tall);
+    skinName->setFormat(format);
+    stack();
+  }
 }
 
 void PlayMenu::showPreview(engine::Clip* clip) {

@@ -155,6 +155,7 @@ TEST(PackagedPlayMenu, EveryCostumesNameAndDescriptionIsWholeOnTheHeaderAndThePr
       const engine::Rect description = inMenu(*play->skinDescription, inkOf(*play->skinDescription, fonts));
       EXPECT_TRUE(inside(description, kHeader)) << where << "the description lies at " << text(description);
       EXPECT_GE(description.y, name.bottom()) << where << "the description touches the name";
+      EXPECT_LE(description.bottom(), kWindow.y - 1) << where << "the description rests on the window's rim";
 
       PlayMenu::Cell& cell = play->cells[static_cast<std::size_t>(i)];
       for (const engine::Clip* clip : {cell.stand, cell.jump}) {
