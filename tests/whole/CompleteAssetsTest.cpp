@@ -141,6 +141,44 @@ TEST(CompleteAssets, TheLookSeesEveryKindOfGap) {
                                           "gaps: assets: no sound nonesuchSound"}));
 }
 
+// The letters' check: lines of one field set without air under an accented capital touch, the same lines with room
+// do not; two different texts laid over one another touch, unless another widget's picture lies between them; a
+// copy laid over its own text is no fault.
+TEST(CompleteAssets, TheLookSeesLinesAndFieldsThatTouch) {
+  WholeGame whole("es");
+  whole.steps(2);
+  whole.look("start");
+  ASSERT_TRUE(whole.touching.empty()) << listed(whole.touching);
+  auto& box = whole.game().add<engine::Container>();
+  box.setName("box");
+  auto text = [&](engine::Container& parent, const std::string& name, const std::string& words, float leading, float x,
+                  float y) {
+    engine::TextFormat look{.font = "fontPressStart",
+                            .size = 7,
+                            .hAlign = engine::HAlign::Left,
+                            .vAlign = engine::VAlign::Top,
+                            .leading = leading};
+    auto& field = parent.add<engine::TextField>(whole.fonts(), 120, 60, words, look);
+    field.setName(name);
+    field.setPosition(x, y);
+  };
+  text(box, "tight", "CAMION\nMAESTRÍA", 0, 0, 0);
+  text(box, "airy", "CAMION\nMAESTRÍA", 3, 150, 0);
+  text(box, "under", "PATADA", 0, 0, 100);
+  text(box, "over", "BLOQUEO", 0, 4, 102);
+  text(box, "text", "ATRÁS", 0, 0, 160);
+  text(box, "copy", "ATRÁS", 0, 0, 160);
+  text(box, "hidden", "PATADA", 0, 150, 100);
+  auto& cover = box.add<engine::Container>();
+  cover.add<engine::Quad>(200, 40, 0x000000).setPosition(140, 90);
+  text(cover, "shown", "BLOQUEO", 0, 154, 102);
+  whole.look("box");
+  std::string seen = listed(whole.touching);
+  EXPECT_EQ(whole.touching.size(), 2u) << seen;
+  EXPECT_NE(seen.find("box/tight \"CAMION|MAESTRÍA\": lines 1 and 2 touch"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("box/under \"PATADA\" touches game/box/over \"BLOQUEO\""), std::string::npos) << seen;
+}
+
 class CompleteAssets : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CompleteAssets, EveryFightOfEveryCostumeAndOpponentInEveryMode) {
