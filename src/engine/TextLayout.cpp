@@ -115,6 +115,9 @@ struct Metrics {
 
 bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
+// Signs that belong to the number before them and never start a line on their own ("25 %").
+bool holdsToPrevious(char32_t c) { return c == '%'; }
+
 // A line: its characters (indices into the styled text) and their pen positions.
 struct Line {
   std::vector<std::size_t> chars;
@@ -145,7 +148,7 @@ class LineBreaker {
       return;
     }
     if (!isBlank(c.cp) && x_ + kern(c) + m_.advance(c.cp, c.size) > width_ + 0.01f && !lines_.back().chars.empty()) {
-      wrap();
+      wrap(c.cp);
     }
     place(i);
   }
@@ -163,12 +166,14 @@ class LineBreaker {
     prev_ = c.cp;
   }
 
-  // Moves the word in progress to a new line; the blank before it is dropped.
-  void wrap() {
+  // Moves the word in progress to a new line; the blank before it is dropped. A blank before a sign that holds to
+  // its number is no place to break, so the number goes down with its sign.
+  void wrap(char32_t incoming) {
     Line& line = lines_.back();
     std::size_t cut = line.chars.size();
     for (std::size_t k = line.chars.size(); k-- > 0;) {
-      if (isBlank(chars_[line.chars[k]].cp)) {
+      const char32_t next = k + 1 < line.chars.size() ? chars_[line.chars[k + 1]].cp : incoming;
+      if (isBlank(chars_[line.chars[k]].cp) && !holdsToPrevious(next)) {
         cut = k;
         break;
       }

@@ -13,7 +13,7 @@ namespace {
 // A bitmap font of size 8: every character 6 wide, lines 10 high, "AV" kerned by -2.
 std::shared_ptr<BitmapFont> fixtureFont() {
   nlohmann::json chars = nlohmann::json::array();
-  for (char32_t c : std::u32string(U" ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.ÑÍñí∞")) {
+  for (char32_t c : std::u32string(U" ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789%.ÑÍñí∞")) {
     chars.push_back({{"id", c},
                      {"x", 0},
                      {"y", 0},
@@ -51,11 +51,13 @@ TEST_F(Text, WrapsAtBlanksBreaksLongWordsAndLeavesOutLinesThatDoNotFit) {
     std::vector<std::string> lines;
   };
   std::vector<Case> cases = {
-      {"AB CD EF", 36, 100, {"AB CD", "EF"}},       // 5 characters fill 30 of 36
-      {"ABCDEFGHIJ", 36, 100, {"ABCDEF", "GHIJ"}},  // no blank: broken where it must
-      {"AB\nCD", 100, 100, {"AB", "CD"}},           // line feeds break
-      {"AB CD EF GH", 18, 25, {"AB", "CD"}},        // the third line would end at 30 > 25
-      {"ÑÍ∞ ñí", 18, 100, {"ÑÍ∞", "ñí"}},           // characters, not bytes
+      {"AB CD EF", 36, 100, {"AB CD", "EF"}},        // 5 characters fill 30 of 36
+      {"ABCDEFGHIJ", 36, 100, {"ABCDEF", "GHIJ"}},   // no blank: broken where it must
+      {"AB\nCD", 100, 100, {"AB", "CD"}},            // line feeds break
+      {"AB CD EF GH", 18, 25, {"AB", "CD"}},         // the third line would end at 30 > 25
+      {"ÑÍ∞ ñí", 18, 100, {"ÑÍ∞", "ñí"}},            // characters, not bytes
+      {"ABCD 2 %", 36, 100, {"ABCD", "2 %"}},        // a sign that would start the line takes its number down
+      {"AB 2 % CDEF", 36, 100, {"AB 2 %", "CDEF"}},  // and the blank after it breaks as any other
   };
   for (auto& c : cases) {
     TextLayout l = layoutText(fonts, c.text, format(), c.width, c.height, false);

@@ -2,7 +2,8 @@
 // every costume against every opponent in every mode, every story scene and every menu page, in both languages,
 // and nothing it builds lacks a picture, a frame, a font, a letter or a sound. The names come from the game's own
 // tables as it builds its screens: the clip tables of the fighters, the costume records, the opponents' sets and
-// voices, the stage tracks, the text keys and the scripts.
+// voices, the stage tracks, the text keys and the scripts. On the same walk, and on the pause menu, the mastery
+// board and the transcend question besides, no line of letters touches another: accents and descenders keep clear.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,14 @@
 #include "Startup.hpp"
 #include "core/ScreenChange.hpp"
 #include "engine/Clip.hpp"
+#include "engine/Image.hpp"
 #include "engine/Stage.hpp"
 #include "engine/TextField.hpp"
+#include "objects/fight/GameMenu.hpp"
+#include "objects/widgets/BlackPopUp.hpp"
+#include "screens/fight/InGame.hpp"
+#include "screens/menus/MaestriaMenu.hpp"
+#include "screens/menus/MainMenu.hpp"
 #include "whole/Audit.hpp"
 
 namespace brodek::whole {
@@ -82,13 +89,20 @@ class WholeGame {
     for (const std::string& fault : auditTree(app_->stage(), fonts())) {
       if (seen_.insert(fault).second) faults.insert(where + ": " + fault);
     }
+    for (const std::string& fault : touchingLetters(app_->stage(), fonts())) {
+      if (seen_.insert(fault).second) touching.insert(where + ": " + fault);
+    }
     for (; traced_ < platform_.traced.size(); ++traced_) {
       const std::string& line = platform_.traced[traced_];
       if (line.starts_with("assets:") && seen_.insert(line).second) faults.insert(where + ": " + line);
     }
   }
 
+  // A tap in the middle of what the player sees of an object.
+  void tapOn(const engine::DisplayObject& object) { tap(object.bounds(nullptr).center()); }
+
   std::set<std::string> faults;
+  std::set<std::string> touching;  // lines of letters that touch, with where they were seen
 
  private:
   drive::HeadlessPlatform platform_;
@@ -127,6 +141,44 @@ TEST(CompleteAssets, TheLookSeesEveryKindOfGap) {
                                           "gaps: assets: no sound nonesuchSound"}));
 }
 
+// The letters' check: lines of one field set without air under an accented capital touch, the same lines with room
+// do not; two different texts laid over one another touch, unless another widget's picture lies between them; a
+// copy laid over its own text is no fault.
+TEST(CompleteAssets, TheLookSeesLinesAndFieldsThatTouch) {
+  WholeGame whole("es");
+  whole.steps(2);
+  whole.look("start");
+  ASSERT_TRUE(whole.touching.empty()) << listed(whole.touching);
+  auto& box = whole.game().add<engine::Container>();
+  box.setName("box");
+  auto text = [&](engine::Container& parent, const std::string& name, const std::string& words, float leading, float x,
+                  float y) {
+    engine::TextFormat look{.font = "fontPressStart",
+                            .size = 7,
+                            .hAlign = engine::HAlign::Left,
+                            .vAlign = engine::VAlign::Top,
+                            .leading = leading};
+    auto& field = parent.add<engine::TextField>(whole.fonts(), 120, 60, words, look);
+    field.setName(name);
+    field.setPosition(x, y);
+  };
+  text(box, "tight", "CAMION\nMAESTRÍA", 0, 0, 0);
+  text(box, "airy", "CAMION\nMAESTRÍA", 3, 150, 0);
+  text(box, "under", "PATADA", 0, 0, 100);
+  text(box, "over", "BLOQUEO", 0, 4, 102);
+  text(box, "text", "ATRÁS", 0, 0, 160);
+  text(box, "copy", "ATRÁS", 0, 0, 160);
+  text(box, "hidden", "PATADA", 0, 150, 100);
+  auto& cover = box.add<engine::Container>();
+  cover.add<engine::Quad>(200, 40, 0x000000).setPosition(140, 90);
+  text(cover, "shown", "BLOQUEO", 0, 154, 102);
+  whole.look("box");
+  std::string seen = listed(whole.touching);
+  EXPECT_EQ(whole.touching.size(), 2u) << seen;
+  EXPECT_NE(seen.find("box/tight \"CAMION|MAESTRÍA\": lines 1 and 2 touch"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("box/under \"PATADA\" touches game/box/over \"BLOQUEO\""), std::string::npos) << seen;
+}
+
 class CompleteAssets : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CompleteAssets, EveryFightOfEveryCostumeAndOpponentInEveryMode) {
@@ -153,6 +205,7 @@ TEST_P(CompleteAssets, EveryFightOfEveryCostumeAndOpponentInEveryMode) {
     }
   }
   EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
 }
 
 TEST_P(CompleteAssets, EveryStorySceneAndMenuPageWithAndWithoutUnlocks) {
@@ -182,6 +235,7 @@ TEST_P(CompleteAssets, EveryStorySceneAndMenuPageWithAndWithoutUnlocks) {
     }
   }
   EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
 }
 
 // Every page, and whatever each thing on it that takes a touch opens: boards, pop-ups, hints and cards.
@@ -206,6 +260,94 @@ TEST_P(CompleteAssets, WhatEveryMenuEntryOpens) {
     }
   }
   EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
+}
+
+// The mastery board with each of its hexagons selected, in a new game (closed levels, prices) and with every
+// mastery bought (the names and descriptions of all of them), then the transcend question.
+TEST_P(CompleteAssets, EveryMasteryOnTheBoardAndTheTranscendQuestion) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(400);
+  for (bool rich : {false, true}) {
+    if (rich) whole.unlockEverything();
+    c.maestriasSeleccionadas = {0, rich ? 0 : -1, -1};
+    whole.go(ScreenTarget::Menu, 2);
+    whole.game().mainMenu->cambiarMenuA("maestriaMenu");
+    whole.steps(20);
+    auto* screen = dynamic_cast<MaestriaMenu*>(whole.game().mainMenu->subScreen());
+    ASSERT_NE(screen, nullptr);
+    whole.look(rich ? "mastery screen with every unlock" : "mastery screen");
+    whole.tapOn(*screen->slots[0]);
+    whole.steps(30);
+    ASSERT_TRUE(screen->boardOpen());
+    for (int n = 1; n <= kTranscendenceId; ++n) {
+      screen->maestriaSeleccionada = n;
+      screen->seleccionarMaestria();
+      whole.steps(2);
+      whole.look(std::string(rich ? "every mastery bought" : "a new game") + ", mastery " + std::to_string(n));
+    }
+    if (rich) {
+      whole.tapOn(*screen->botonEquipar);  // on the transcendence, the last selected
+      whole.steps(30);
+      ASSERT_TRUE(screen->confirmationOpen());
+      whole.look("the transcend question");
+    }
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
+}
+
+// A fight's pause menu and its list of moves with the transformation locked and unlocked, opened again and again
+// so that every tip comes up: each tip stands apart from the list, by more than an entry's two lines are, and ends
+// inside the window's rim.
+TEST_P(CompleteAssets, ThePauseMenuAndItsMoveListWithEveryTip) {
+  WholeGame whole(GetParam());
+  GameConfig& c = whole.config();
+  whole.steps(400);
+  for (bool transform : {false, true}) {
+    c.unlockedTransform = transform;
+    c.currentGameMode = GameMode::Training;
+    c.stageNum = 0;
+    c.roundWins = c.roundLoses = 1;
+    whole.go(ScreenTarget::Next, 240);
+    ASSERT_NE(whole.game().InGameScreen, nullptr);
+    whole.tap({384, 40});  // the menu zone
+    whole.steps(30);
+    GameMenu* menu = whole.game().fightState.gameMenu;
+    ASSERT_TRUE(menu && menu->visible);
+    const std::string where = transform ? "move list with the transformation" : "move list";
+    whole.look(where);
+    std::set<int> tips;
+    for (int i = 0; i < 60 && tips.size() < (transform ? 13u : 9u); ++i) {
+      whole.tapOn(*menu->menuCellActive[1]);
+      whole.steps(20);
+      ASSERT_NE(menu->helpPopUp, nullptr);
+      tips.insert(menu->lastTip);
+      whole.look(where + ", tip " + std::to_string(menu->lastTip));
+      std::vector<const engine::TextField*> texts;  // the names, the inputs and the tip
+      const engine::DisplayObject* window = nullptr;
+      for (const auto& child : menu->helpPopUp->children()) {
+        if (const auto* field = dynamic_cast<const engine::TextField*>(child.get())) texts.push_back(field);
+        if (child->name() == "info_window" || (!window && dynamic_cast<const engine::Image*>(child.get()))) {
+          window = child.get();
+        }
+      }
+      ASSERT_EQ(texts.size(), 3u);
+      ASSERT_NE(window, nullptr);
+      const engine::Rect list = inkOnStage(*texts[0], whole.fonts()).united(inkOnStage(*texts[1], whole.fonts()));
+      const engine::Rect tip = inkOnStage(*texts[2], whole.fonts());
+      EXPECT_GE(tip.y - list.bottom(), 10) << where << ": the tip sits right under the list: " << texts[2]->plainText();
+      constexpr float rim = 40;  // the window's frame, in stage pixels, up to its inner line
+      EXPECT_LE(tip.bottom(), window->bounds(nullptr).bottom() - rim) << where << ": " << texts[2]->plainText();
+      whole.tapOn(*menu->helpPopUp->backButton);
+      whole.steps(20);
+    }
+    EXPECT_EQ(tips.size(), transform ? 13u : 9u);
+    whole.go(ScreenTarget::Menu, 2);
+  }
+  EXPECT_TRUE(whole.faults.empty()) << listed(whole.faults);
+  EXPECT_TRUE(whole.touching.empty()) << listed(whole.touching);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CompleteAssets, ::testing::Values("es", "en"));

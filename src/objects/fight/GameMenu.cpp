@@ -192,11 +192,14 @@ void GameMenu::showHelp() {
   // Each move takes two lines, its name and just below it the input, right-aligned: the longest names and inputs
   // are far too wide to share a row at the list font's size. The inputs' column sits one input line below the
   // names', both stepping a whole entry a line. While the transformation is locked, its entry (the last) is left
-  // out by a box one entry shorter.
+  // out by a box one entry shorter. The two columns stand out to the window's margins, so that a long name and the
+  // long input under it (GANCHO VERTICAL DE HUMILDAD:, ABAJO Y ATRÁS + PUÑETAZO) keep apart, the input's accents
+  // reaching up beside the name's end; an input's foot keeps a little air above the next name.
   constexpr float lineHeight = 10;  // the list font's own
-  constexpr float inputDrop = 9;    // from a name down to its input
+  constexpr float inputDrop = 8;    // from a name down to its input
   constexpr float entryPitch = inputDrop + lineHeight;
-  constexpr float listTop = 21;
+  constexpr float listTop = 17;
+  constexpr float listX = 44, listWidth = 300;
   const int entries = c.unlockedTransform ? moveListEntries : moveListEntries - 1;
   const float listHeight = (entries - 1) * entryPitch + lineHeight;
   TextFormat listLook{.font = "smallfont",
@@ -205,13 +208,14 @@ void GameMenu::showHelp() {
                       .hAlign = HAlign::Left,
                       .vAlign = VAlign::Top,
                       .leading = entryPitch - lineHeight};
-  moveNames = &popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight, tx.LISTA_DE_ATAQUES_LABELS, listLook);
-  moveNames->setPosition(50, listTop);
+  moveNames =
+      &popUp->add<engine::TextField>(s_.assets.fonts(), listWidth, listHeight, tx.LISTA_DE_ATAQUES_LABELS, listLook);
+  moveNames->setPosition(listX, listTop);
   moveNames->touchable = false;
   listLook.hAlign = HAlign::Right;
-  auto& inputs = popUp->add<engine::TextField>(s_.assets.fonts(), 288, listHeight,
+  auto& inputs = popUp->add<engine::TextField>(s_.assets.fonts(), listWidth, listHeight,
                                                engine::utf8::toUpper(tx.LISTA_DE_ATAQUES_CONT), listLook);
-  inputs.setPosition(50, listTop + inputDrop);
+  inputs.setPosition(listX, listTop + inputDrop);
   inputs.setAlpha(0.7f);
   inputs.touchable = false;
 
@@ -224,13 +228,16 @@ void GameMenu::showHelp() {
     lastTip = static_cast<int>(std::floor(s_.dice().next() * range + 0.5));
     tip = (*tips)[static_cast<std::size_t>(lastTip)];
   }
+  constexpr float tipGap = 5;
   // A little air between the tip's lines, so that descenders keep off the capitals below.
   TextFormat tipLook{.font = "fontPressStart", .size = 6, .color = 0xFAD006, .hAlign = HAlign::Center, .leading = 2};
   tipLook.vAlign = VAlign::Top;
   auto& tipText = popUp->add<engine::TextField>(s_.assets.fonts(), 288, 40, "", tipLook);
   tipText.setMarkup(true);
   tipText.setText("<font color=\"#FAD006\">" + tx.CONSEJO_ALEATORIO + "</font><br>" + tip);
-  tipText.setPosition(50, listTop + inputDrop + listHeight + 2);  // just under the list
+  // Set apart from the list by more than its lines are from one another, so that it reads as no entry of it, and
+  // with room under its longest tips before the window's rim.
+  tipText.setPosition(50, listTop + inputDrop + listHeight + tipGap);
   tipText.touchable = false;
 
   // The back button stays on top of the window.

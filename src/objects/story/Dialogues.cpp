@@ -15,6 +15,8 @@ namespace {
 constexpr float kRestY = 20;  // where the panel sits while it talks
 constexpr std::uint32_t kBarColour = 0x1A1A1A;
 constexpr std::uint32_t kNameColour = 0xFFFF88;
+constexpr float kTalkLeading = 1.7f;    // air between the lines of a long talk line
+constexpr float kRoomyTalkLeading = 3;  // and of a shorter one, room for the marks over capitals
 
 std::string lowerFirst(std::string_view id) {
   std::string out(id);
@@ -125,7 +127,7 @@ void Dialogues::build() {
                                                             .color = 0x444444,
                                                             .hAlign = engine::HAlign::Left,
                                                             .vAlign = engine::VAlign::Top,
-                                                            .leading = 1.7f,  // air between the lines
+                                                            .leading = kTalkLeading,
                                                             .kerning = false});
   textoDialogo->setPosition(20, 158);
 
@@ -335,6 +337,15 @@ void Dialogues::type() {
   if (!walk_ || walk_->ended()) return;
   const std::string& line = walk_->text();
   if (engine::utf8::length(txt) < engine::utf8::length(line)) {
+    if (numLetra == 0) {
+      // A line of up to four lines in the bubble gets room between them for an accented capital's mark (DAR
+      // ÓRDENES under OBJETIVO); one of five keeps the tighter leading that lets it fit.
+      engine::TextFormat look = textoDialogo->format();
+      look.leading = kRoomyTalkLeading;
+      const auto whole = engine::layoutText(s_.assets.fonts(), line, look, textoDialogo->boxWidth(), 1000, false);
+      look.leading = whole.lines.size() <= 4 ? kRoomyTalkLeading : kTalkLeading;
+      textoDialogo->setFormat(look);
+    }
     txt = typedLine(line, numLetra);
     const bool dotted = engine::utf8::length(txt) > numLetra;
     if (numLetra == 0) numLetraConSound = -2;

@@ -16,6 +16,21 @@ engine::Image& boxed(engine::Container& parent, Services& s, std::string_view pr
   return img;
 }
 
+// The description, up to three lines under the title. The pixel face has no leading of its own and sets an accented
+// capital's mark above its cell (VERIFICACIÓN), so two lines get room enough to keep marks and descenders apart;
+// three take all the room there is above the reward's tab, still with air between a descender and the line below.
+engine::TextField& addDescription(engine::Container& parent, Services& s, const std::string& text, float x, float y) {
+  auto look = menu::pressStart(6.5f, 0xFFEEDD);
+  look.leading = 2.5f;
+  auto& field = menu::addText(parent, s, 230, 25, text, look, x, y);
+  if (field.layout().lines.size() > 2) {
+    look.leading = 1;
+    field.setFormat(look);
+  }
+  field.setName("description");
+  return field;
+}
+
 }  // namespace
 
 LogroBox::LogroBox(Services& services, std::string logro, std::string tipo)
@@ -59,7 +74,7 @@ void LogroBox::buildPopUpCard() {
   menu::addPicture(*this, s_, "ico_check", 0, 0).touchable = false;
   menu::addText(*this, s_, 230, 10, t.LOGRO + " " + menu::upper(row.name), menu::pressStart(6.5f), 37, 4)
       .setName("title");
-  menu::addText(*this, s_, 230, 24, row.description, menu::pressStart(6.5f, 0xFFEEDD), 37, 14).setName("description");
+  addDescription(*this, s_, row.description, 37, 14);
   // The panel with what it gives.
   constexpr float top = 40;
   boxed(*this, s_, "box_reward", 0, top, panelWidth, 60);
@@ -78,7 +93,7 @@ void LogroBox::buildRow(bool locked) {
   mark.touchable = false;
   menu::addText(*this, s_, 230, 10, t.LOGRO + " " + menu::upper(row.name), menu::pressStart(6.5f), 52, 5)
       .setName("title");
-  menu::addText(*this, s_, 230, 24, row.description, menu::pressStart(6.5f, 0xFFEEDD), 52, 15).setName("description");
+  addDescription(*this, s_, row.description, 52, 15);
   std::string line;
   if (locked) {
     line = "<font color='#888888'>" + t.PREMIO + ": </font>" + row.reward;

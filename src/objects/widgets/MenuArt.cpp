@@ -75,6 +75,30 @@ void fitToRoom(engine::TextField& field, Services& s, float room) {
   field.setFormat(format);
 }
 
+engine::Rect inkOf(const engine::TextField& field, Services& s) {
+  constexpr float pixels = 2;  // a menu unit on the stage
+  const engine::FontLibrary& fonts = s.assets.fonts();
+  const engine::BitmapFont* bitmap = fonts.bitmapFont(field.format().font);
+  const engine::VectorFace* face = bitmap ? nullptr : fonts.face(field.format().font);
+  engine::Rect ink;
+  for (const engine::PlacedGlyph& g : field.layout().glyphs) {
+    engine::Rect box;
+    if (bitmap) {
+      const engine::Glyph* glyph = bitmap->glyph(g.id);
+      if (!glyph || glyph->width <= 0 || glyph->height <= 0) continue;
+      box = {g.x + glyph->xOffset * g.scale, g.y + (glyph->yOffset - bitmap->baseline()) * g.scale,
+             glyph->width * g.scale, glyph->height * g.scale};
+    } else if (face) {
+      const engine::VectorFace::Bitmap bm = face->rasterise(g.id, g.size * pixels);
+      if (bm.width <= 0 || bm.height <= 0) continue;
+      box = {g.x + static_cast<float>(bm.left) / pixels, g.y - static_cast<float>(bm.top) / pixels,
+             static_cast<float>(bm.width) / pixels, static_cast<float>(bm.height) / pixels};
+    }
+    ink = ink.empty() ? box : ink.united(box);
+  }
+  return ink;
+}
+
 engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h) {
   auto& area = parent.add<engine::Quad>(w, h, 0x000000);
   area.setPosition(x, y);

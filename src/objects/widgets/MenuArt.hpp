@@ -42,6 +42,11 @@ engine::TextField& addText(engine::Container& parent, Services& s, float w, floa
 // keeps clear of what is drawn beside it; a text that fits is drawn at the font's own size.
 void fitToRoom(engine::TextField& field, Services& s, float room);
 
+// Where a field's letters are inked, in its own units: the glyph pictures of a bitmap font, or a typeface's glyphs as
+// they are rasterised for the menus' view (two pixels a unit), accents set over capitals included. Empty without
+// letters.
+engine::Rect inkOf(const engine::TextField& field, Services& s);
+
 // A fully transparent rectangle: it takes touches but draws nothing.
 engine::Quad& addHitArea(engine::Container& parent, float x, float y, float w, float h);
 

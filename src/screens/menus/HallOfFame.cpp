@@ -50,9 +50,10 @@ void HallOfFame::createMenuArt() {
   row(2, t.TU_MAXIMO_COMBO, c.comboRecord > 0 ? std::to_string(c.comboRecord) + " " + t.GOLPES : "-");
   row(3, t.TUS_LOGROS, std::to_string(c.unlockedAchievements()) + "/" + std::to_string(c.totalAchievements()));
 
-  auto& share =
-      menu::addText(*this, s_, kColumnWidth, 52, GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL,
-                    menu::pressStart(6, kShareColour, engine::HAlign::Center, engine::VAlign::Center), kColumnX, 114);
+  auto shareLook = menu::pressStart(6, kShareColour, engine::HAlign::Center, engine::VAlign::Center);
+  shareLook.leading = 2;  // air between the lines, for the accents and descenders
+  auto& share = menu::addText(*this, s_, kColumnWidth, 52,
+                              GameConfig::socialFeatures ? t.COMPARTIR_PROEZAS : t.NO_SOCIAL, shareLook, kColumnX, 114);
   share.setMarkup(true);
   shareButton = addChild(std::make_shared<Boton>(s_, "L", t.VER_PROEZAS, ""));
   shareButton->setName("shareButton");

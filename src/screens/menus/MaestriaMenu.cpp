@@ -62,11 +62,14 @@ void Maestria::createMaestriaArt() {
   border.touchable = false;
   maestriaReborde = &border;
   Textos& t = s_.textos();
+  // A name or the invitation may take two lines, the second often with an accented capital (MAESTRÍA, FÁCIL): the
+  // pixel face sets the mark above its cell, so the lines need room enough for it to stay clear of the line above.
+  constexpr float nameLeading = 3.5f;
   if (id == 0) {
     // The "!" stands in the empty icon well and the invitation beside it, where a mastery's name goes.
-    textoMaestria =
-        &menu::addText(*this, s_, 96, 40, t.SELECCIONA_MAESTRIA,
-                       menu::pressStart(6.5f, 0xFFEEDD, engine::HAlign::Left, engine::VAlign::Center), 50, 4);
+    auto invitation = menu::pressStart(6.5f, 0xFFEEDD, engine::HAlign::Left, engine::VAlign::Center);
+    invitation.leading = nameLeading;
+    textoMaestria = &menu::addText(*this, s_, 96, 40, t.SELECCIONA_MAESTRIA, invitation, 50, 4);
     exclamacion = &menu::addText(*this, s_, 20, 20, "!", menu::bitmapFormat(0xEAC006), 4, 4);
     exclamacion->setScale(2);
     border.setAlpha(1);
@@ -79,7 +82,9 @@ void Maestria::createMaestriaArt() {
     const MasteryTable& table = *s_.config.maestriasList;
     menu::addCentredIcon(*this, s_, "maestria_" + pasarATresCifras(id), 4, 4, 40);
     const MasteryRow& row = table.at(static_cast<std::size_t>(id));
-    textoMaestria = &menu::addText(*this, s_, 96, 26, row.nombre, menu::pressStart(6.5f, 0xFFEEDD), 50, 6);
+    auto name = menu::pressStart(6.5f, 0xFFEEDD);
+    name.leading = nameLeading;
+    textoMaestria = &menu::addText(*this, s_, 96, 27, row.nombre, name, 50, 6);
     if (row.nivel < 6) textoNivel->setText(t.NIVEL + " " + std::to_string(row.nivel));
     border.setAlpha(0);
   }
@@ -372,8 +377,9 @@ void MaestriaMenu::crearPopUpTranscender(float popX, float popY) {
   // A window of its own, so the question does not read over the board's texts; the back button stays above it.
   menu::addPicture(*popUpTranscendence, s_, "info_window").touchable = false;
   popUpTranscendence->setChildIndex(popUpTranscendence->backButton, popUpTranscendence->numChildren() - 1);
-  menu::addText(*popUpTranscendence, s_, 320, 120, t.ESTAS_SEGURO_TRANSCENDER,
-                menu::pressStart(7, 0xFFEEDD, engine::HAlign::Center, engine::VAlign::Center), 32, 30);
+  auto question = menu::pressStart(7, 0xFFEEDD, engine::HAlign::Center, engine::VAlign::Center);
+  question.leading = 2;  // air between the lines, for the accents and descenders
+  menu::addText(*popUpTranscendence, s_, 320, 120, t.ESTAS_SEGURO_TRANSCENDER, question, 32, 30);
   botonTranscender = popUpTranscendence->addChild(std::make_shared<Boton>(s_, "L", t.TRANSCENDER_HUMILDAD, ""));
   botonTranscender->setName("botonTranscender");
   botonTranscender->setPosition(57, 164);

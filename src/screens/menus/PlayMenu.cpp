@@ -29,6 +29,8 @@ constexpr float kHeaderWidth = 176;
 constexpr float kHeaderHeight = 46;
 // The name and the description stand on the header inside its gold frame, three lines of description under a name.
 constexpr float kTextX = 12;
+constexpr float kHeaderInnerTop = 7;  // the gold frame's inner edge
+constexpr float kWindowTop = 44;      // the dark line that tops the preview's window
 constexpr float kTextWidth = 152;
 
 std::string lowerFirst(std::string_view skinId) {
@@ -141,10 +143,10 @@ void PlayMenu::createHeader() {
   auto& header = add<engine::Image>(header_.get());
   header.setName("skinsHeader");
   header.touchable = false;
-  // The name's accents stay clear of the gold frame; the pixel face carries no air of its own, so the description's
-  // lines get a little.
+  // The pixel face carries no air of its own, so the description's lines get some: a descender keeps off the line
+  // below.
   auto described = menu::pressStart(6.5f, 0xFFEEDD);
-  described.leading = 0.5f;
+  described.leading = 1;
   skinName =
       &menu::addText(*this, s_, kTextWidth, 20, "", menu::bitmapFormat(0xFFFF88, engine::HAlign::Left), kTextX, 6.5f);
   skinDescription = &menu::addText(*this, s_, kTextWidth, 22, "", described, kTextX, 23);
@@ -200,6 +202,28 @@ void PlayMenu::showRecord(int index) {
   skinName->setText(record.name);
   menu::fitToRoom(*skinName, s_, kTextWidth);  // a name wider than the header stays whole on its one line
   skinDescription->setText(record.description);
+  // The header is just tall enough for the name and a description of three lines: the name's tallest letter stands
+  // half a unit under the gold frame, and the description's a unit under the name's lowest, so an accented capital
+  // of either (F. VERIFICACIÓN, Ídolo) has its room. Where those marks leave the description's last line no air
+  // above the preview's window, the name is drawn a little under its size, as a name too wide for the header is.
+  auto stack = [this] {
+    const engine::Rect name = menu::inkOf(*skinName, s_);
+    if (!name.empty()) skinName->y = kHeaderInnerTop + 0.5f - name.y;
+    const engine::Rect described = menu::inkOf(*skinDescription, s_);
+    if (described.empty()) return 0.0f;
+    skinDescription->y = skinName->y + (name.empty() ? 0 : name.bottom()) + 1 - described.y;
+    return skinDescription->y + described.bottom();
+  };
+  const float over = stack() - (kWindowTop - 1);
+  const engine::BitmapFont* font = s_.assets.fonts().bitmapFont(skinName->format().font);
+  const float tall = menu::inkOf(*skinName, s_).height;
+  if (over > 0 && font && tall > 0) {
+    auto format = skinName->format();
+    const float size = format.size > 0 ? format.size : font->size();
+    format.size = size * std::max(0.85f, (tall - over) / tall);
+    skinName->setFormat(format);
+    stack();
+  }
 }
 
 void PlayMenu::showPreview(engine::Clip* clip) {

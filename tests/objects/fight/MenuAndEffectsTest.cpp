@@ -91,7 +91,7 @@ TEST_F(PauseMenu, TheMoveListLeavesOutTheTransformationWhileItIsLocked) {
     heights[learnt] = menu->moveNames->boxHeight();
     menu->helpPopUp->removeFromParent();
   }
-  EXPECT_FLOAT_EQ(heights[1] - heights[0], 19) << "one entry, a name and its input, shorter";
+  EXPECT_FLOAT_EQ(heights[1] - heights[0], 18) << "one entry, a name and its input, shorter";
 }
 
 TEST_F(PauseMenu, TheMoveListOpensAndClosesWhileTheFightIsPaused) {

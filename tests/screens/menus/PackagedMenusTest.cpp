@@ -149,11 +149,13 @@ TEST(PackagedPlayMenu, EveryCostumesNameAndDescriptionIsWholeOnTheHeaderAndThePr
       EXPECT_EQ(shown(*play->skinName), record.name) << where << "the name is cut";
       const engine::Rect name = inMenu(*play->skinName, inkOf(*play->skinName, fonts));
       EXPECT_TRUE(inside(name, kHeader)) << where << "the name lies at " << text(name);
+      EXPECT_GE(name.y, kHeader.y + 0.5f) << where << "the name touches the gold frame";
 
       EXPECT_EQ(shown(*play->skinDescription), record.description) << where << "the description is cut";
       const engine::Rect description = inMenu(*play->skinDescription, inkOf(*play->skinDescription, fonts));
       EXPECT_TRUE(inside(description, kHeader)) << where << "the description lies at " << text(description);
       EXPECT_GE(description.y, name.bottom()) << where << "the description touches the name";
+      EXPECT_LE(description.bottom(), kWindow.y - 1) << where << "the description rests on the window's rim";
 
       PlayMenu::Cell& cell = play->cells[static_cast<std::size_t>(i)];
       for (const engine::Clip* clip : {cell.stand, cell.jump}) {
@@ -233,9 +235,11 @@ TEST(PackagedCredits, TheThanksFollowTheVoicesWithoutAHole) {
 }
 
 // Every achievement card of the list in both languages, unlocked and locked: the reward's label stands on the panel's
-// tab, and what the achievement gives starts clear of the tab's right end ("F.VERIFICACIÓN" keeps its F).
+// tab, and what the achievement gives starts clear of the tab's right end ("F.VERIFICACIÓN" keeps its F); the
+// description's lines, three of them at most, end above the tab.
 TEST(PackagedAchievements, EveryRewardStartsClearOfItsLabelsTab) {
   constexpr float tabLeft = 49;  // the tab of the panel's art, in the card's units
+  constexpr float tabTop = 38;
   for (const char* language : kLanguages) {
     PackagedMenus game("cards", language);
     GameConfig& c = game.config();
@@ -254,10 +258,16 @@ TEST(PackagedAchievements, EveryRewardStartsClearOfItsLabelsTab) {
       if (!card) continue;
       ++cards;
       const engine::TextField* line = nullptr;
+      const engine::TextField* description = nullptr;
       for (const auto& part : card->children()) {
         if (part->name() == "rewardLine") line = dynamic_cast<const engine::TextField*>(part.get());
+        if (part->name() == "description") description = dynamic_cast<const engine::TextField*>(part.get());
       }
       ASSERT_NE(line, nullptr);
+      ASSERT_NE(description, nullptr);
+      EXPECT_EQ(shown(*description), description->text()) << language << ": a description is cut";
+      EXPECT_LE(description->y + description->textBounds().bottom(), tabTop - 0.5f)
+          << language << ": " << description->plainText();
       const auto& glyphs = line->layout().glyphs;
       ASSERT_GT(glyphs.size(), label) << line->plainText();
       EXPECT_GE(line->x + glyphs.front().x, tabLeft + 2) << language << ": " << line->plainText();
