@@ -32,11 +32,21 @@ MUSIC_START_OFFSET = 0.05
 MUSIC_LOUDNESS = -22.0
 MUSIC_PEAK = -1.5
 
-# The game plays music at half volume and everything else at full volume, and its mixer limits what goes over. In a
-# busy round a hit, a pain cry and a whoosh land on top of each other and of the music: a voice or effect therefore
-# peaks at -8 dBFS (0.4) and the music at half volume near 0.2, while the dense, overdriven bodies of voices and hits
-# still stand well above it (see --report and --mix-check).
-EFFECT_PEAK = -8.0
+# The game plays music at half volume and everything else at full volume, and its mixer limits what goes over. The
+# dense, overdriven bodies of voices and hits sound far louder than their peaks say: at -8 dBFS they stood some 10 LU
+# above the music over a round and buried it. A voice or effect therefore peaks at -15 dBFS (0.18), which keeps a
+# round's voices and effects some 4 to 6 LU above its track (docs/sound/game-round.md) and a pile-up well under the
+# limiter's ceiling. The menus' click and the talks' typing blip keep levels of their own.
+EFFECT_PEAK = -15.0
+# What is left of a sound's reverb once it has faded this far under its peak is cut.
+TAIL_FLOOR = 46.0
+# Nothing below 20 Hz is heard, but a slow swing or an offset there moves the whole sum towards the limiter's ceiling,
+# which then ducks everything else with it: every sound goes through a steep high-pass (two 12 dB/octave sections at
+# 25 Hz: -11 dB at 20 Hz, -32 dB at 10 Hz), which leaves the 30 to 60 Hz of the booms and thumps standing.
+SUBSONIC = ["highpass", "25", "highpass", "25"]
+# A sound that starts on a full swing clicks: the first 2 ms of every voice and effect fade in. It comes before the
+# lead, so a sound that the game starts 50 ms in begins its fade where it is started.
+FADE_IN = ["fade", "h", "0.002"]
 VOICE_SQUEEZE = "compand 0.002,0.12 6:-40,-28,-20,-11,0,-5 0 -90 0.002"
 
 
@@ -329,8 +339,9 @@ def bake_sound(name, recipe, characters):
         sox("-m", *paths, mixed)  # each layer at 1/n, so the sum cannot clip; the final level takes it back
     final = work("sfx", name + ".wav")
     # Room for the reverb tail first; the silence that is left over is cut after the level is set.
-    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(recipe.get("fx", "")),
-        "norm", recipe.get("peak", EFFECT_PEAK), "reverse", "silence", "1", "0.005", "-54d", "reverse",
+    peak = float(recipe.get("peak", EFFECT_PEAK))
+    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(recipe.get("fx", "")), *SUBSONIC,
+        *FADE_IN, "norm", peak, "reverse", "silence", "1", "0.005", "%gd" % (peak - TAIL_FLOOR), "reverse",
         "pad", recipe.get("lead", 0), "0")
     encode(final, name, recipe.get("quality", 4))
     print("  %-22s %5.2f s" % (name, float(run("soxi", "-D", final).stdout)))
