@@ -234,6 +234,81 @@ def loudest_burst(wav, window=0.05):
 # --- music ---------------------------------------------------------------------------------------------------------
 
 
+def render(mid, wav):
+    run("fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
+        "-F", wav, SOUNDFONT, mid)
+
+
+def parts(mid):
+    """Splits a score into its parts, one per channel and program, each written as a MIDI file that keeps every
+    event but sounds only that part's notes (the others' note-ons become note-offs, so nothing moves in time)."""
+    with open(mid, "rb") as f:
+        data = f.read()
+    division, tracks = midi_tracks(data)
+    events = []  # (tick, track, order, channel, program change or None, payload start) of every channel event
+    for t, track in enumerate(tracks):
+        for order, (tick, status, meta, a, b, _) in enumerate(track_events(track)):
+            if status < 0xF0:
+                program = track[a] if status & 0xF0 == 0xC0 else None
+                events.append((tick, t, order, status & 0x0F, program, a, status & 0xF0))
+    events.sort()
+    program, owner = {}, {}
+    for tick, t, order, channel, change, a, kind in events:
+        if change is not None:
+            program[channel] = change
+        elif kind == 0x90 and tracks[t][a + 1] > 0:
+            owner[(t, a)] = (channel, program.get(channel, 0))
+    out = {}
+    for part in sorted(set(owner.values())):
+        body = [bytearray(track) for track in tracks]
+        for (t, a), who in owner.items():
+            if who != part:
+                body[t][a + 1] = 0
+        path = "%s.part%d-%d.mid" % (mid[:-4], part[0] + 1, part[1])
+        with open(path, "wb") as f:
+            f.write(data[:14])
+            for track in body:
+                f.write(b"MTrk" + struct.pack(">I", len(track)) + bytes(track))
+        out[part] = path
+    return out
+
+
+def correlation(wav):
+    """How alike the two sides of a stereo file are: 1 the same, 0 unrelated, -1 one the other upside down."""
+    left = stats(wav, "remix", "1")["RMS lev dB"]
+    right = stats(wav, "remix", "2")["RMS lev dB"]
+    plus = stats(wav, "remix", "-m", "1,2")["RMS lev dB"]
+    minus = stats(wav, "remix", "-m", "1,2v-1")["RMS lev dB"]
+    power = lambda db: 0.0 if db == -math.inf else 10 ** (db / 10)
+    both = math.sqrt(power(left) * power(right))
+    return (power(plus) - power(minus)) / 4 / both if both > 0 else 1.0
+
+
+def in_phase(mid, raw, name):
+    """Several of the soundfont's stereo instruments (the square and saw leads, the calliope, synth brass, pads) play
+    their right side nearly upside down: they sound wide on headphones and all but vanish on one speaker, where the
+    two sides are added. Each part is rendered alone; a part whose sides pull against each other has its right side
+    turned over in the whole render (the render is a plain sum of its parts)."""
+    flipped = []
+    for part, path in parts(mid).items():
+        wav = path[:-4] + ".wav"
+        render(path, wav)
+        if correlation(wav) < 0:
+            flipped.append(wav)
+    if not flipped:
+        return
+    fixed = raw[:-4] + ".inphase.wav"
+    # The right side less twice a part's right side is the sum with that part's right side turned over.
+    corrections = []
+    for i, wav in enumerate(flipped):
+        c = raw[:-4] + ".turn%d.wav" % i
+        sox(wav, *FLOAT, c, "remix", "-m", "0", "2v-2")
+        corrections += ["-v", "1", c]
+    sox("-m", "-v", "1", raw, *corrections, *FLOAT, fixed)
+    os.replace(fixed, raw)
+    print("  %s: %d parts turned in phase" % (name, len(flipped)))
+
+
 def bake_music(track):
     name = "music%sSound" % track
     abc = os.path.join(ART, "music", track + ".abc")
@@ -244,8 +319,8 @@ def bake_music(track):
         if line.startswith(("Error", "Warning")):
             print("  %s: %s" % (track, line))
     seconds = loop_and_extend(mid, tail_mid, 4.0)
-    run("fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
-        "-F", raw, SOUNDFONT, tail_mid)
+    render(tail_mid, raw)
+    in_phase(tail_mid, raw, name)
 
     n = round(seconds * RATE)
     lead = round(MUSIC_START_OFFSET * RATE)
