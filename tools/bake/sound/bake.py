@@ -41,9 +41,9 @@ EFFECT_PEAK = -15.0
 # What is left of a sound's reverb once it has faded this far under its peak is cut.
 TAIL_FLOOR = 46.0
 # Nothing below 20 Hz is heard, but a slow swing or an offset there moves the whole sum towards the limiter's ceiling,
-# which then ducks everything else with it: every sound goes through a steep high-pass (two 12 dB/octave sections at
-# 25 Hz: -11 dB at 20 Hz, -32 dB at 10 Hz), which leaves the 30 to 60 Hz of the booms and thumps standing.
-SUBSONIC = ["highpass", "25", "highpass", "25"]
+# which then ducks everything else with it: every sound goes through a steep high-pass (three 12 dB/octave sections
+# at 25 Hz: -16 dB at 20 Hz, -48 dB at 10 Hz, -2 dB at 40 Hz), which leaves the 40 to 60 Hz of the booms standing.
+SUBSONIC = ["highpass", "25", "highpass", "25", "highpass", "25"]
 # A sound that starts on a full swing clicks: the first 2 ms of every voice and effect fade in. It comes before the
 # lead, so a sound that the game starts 50 ms in begins its fade where it is started.
 FADE_IN = ["fade", "h", "0.002"]
@@ -473,10 +473,49 @@ def ebur128(path):
     return integrated, momentary, true_peak
 
 
+BELOW_HEARING = ["lowpass", "20", "0.5412q", "lowpass", "20", "1.3066q"]  # fourth-order Butterworth at 20 Hz
+
+
+def below_hearing(wav):
+    """The share of a sound's energy below 20 Hz, in per cent."""
+    whole, low = stats(wav, "remix", "-")["RMS lev dB"], stats(wav, "remix", "-", *BELOW_HEARING)["RMS lev dB"]
+    return 100 * 10 ** ((low - whole) / 10) if low != -math.inf else 0.0
+
+
+def first_sample(wav, at):
+    """The level of the first sample that the game plays, at the start offset `at` seconds."""
+    raw = subprocess.run(["sox", "-R", "-V1", wav, "-t", "f32", "-c", "1", "-", "trim", "%ds" % round(at * RATE),
+                          "1s"], capture_output=True, check=True).stdout
+    return abs(struct.unpack("<f", raw[:4])[0]) if len(raw) >= 4 else 0.0
+
+
+def one_speaker(wav):
+    """How a track fares on one speaker: the correlation of its sides, and the level of the two sides added against
+    the level of either."""
+    sides = stats(wav)["RMS lev dB"]
+    folded = stats(wav, "remix", "-m", "1v0.5,2v0.5")["RMS lev dB"]
+    return correlation(wav), folded - sides
+
+
+def quietest_repeat(wav, window=0.15):
+    """The quietest 150 ms heard across a repeat (the last second, then a second from the 50 ms start), in dB
+    against the track's median 150 ms."""
+    raw = subprocess.run(["sox", "-R", "-V1", wav, "-t", "f32", "-"], capture_output=True, check=True).stdout
+    samples = struct.unpack("<%df" % (len(raw) // 4), raw)
+    chunk = RATE // 100
+    power = [sum(x * x for x in samples[i:i + 2 * chunk]) for i in range(0, len(samples) - 2 * chunk + 1, 2 * chunk)]
+    lead, n = round(MUSIC_START_OFFSET * 100), round(window * 100)
+    across = power[-100:] + power[lead:lead + 100]
+    sums = lambda p: [sum(p[i:i + n]) for i in range(0, len(p) - n + 1)]
+    usual = sorted(sums(power))
+    return 10 * math.log10(max(min(sums(across)), 1e-12) / usual[len(usual) // 2])
+
+
 def report():
     os.makedirs(DOCS, exist_ok=True)
+    recipes, _ = load_recipes()
     names = sorted(f[:-4] for f in os.listdir(OUT) if f.endswith(".ogg"))
-    rows, pictures = [], {}
+    rows, pictures, tracks_rows, starts = [], {}, [], {}
     for name in names:
         ogg = os.path.join(OUT, name + ".ogg")
         wav = work("report", name + ".wav")
@@ -485,6 +524,11 @@ def report():
         burst = loudest_burst(wav) if family(name) != "music" else math.nan
         seconds = float(run("soxi", "-D", wav).stdout)
         rows.append((family(name), name, seconds, integrated, momentary, burst, true_peak, os.path.getsize(ogg)))
+        low = below_hearing(wav)
+        if family(name) == "music":
+            tracks_rows.append((name, low) + one_speaker(wav) + (quietest_repeat(wav),))
+        else:
+            starts[name] = (low, first_sample(wav, float(recipes[name].get("lead", 0))))
         png = work("report", name + ".png")
         sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "",
             "-o", png)
@@ -508,14 +552,27 @@ def report():
         if music:
             f.write("Music: %d tracks from %.1f to %.1f LUFS, a spread of %.1f LU.\n\n" % (
                 len(music), min(music), max(music), max(music) - min(music)))
+        f.write("Two more columns for the voices and effects: the share of the energy below 20 Hz, which nobody hears\n")
+        f.write("but which pushes the game's sum into its limiter, and the level of the first sample the game plays\n")
+        f.write("(at the 50 ms where the hero's voices, the hits and the thunder are started, else at 0), where a\n")
+        f.write("sound that starts on a swing clicks.\n\n")
         f.write("| family | sound | seconds | integrated LUFS | momentary max LUFS | loudest 50 ms | true peak dBTP "
-                "| above music at 0.5 LU | bytes |\n")
-        f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|\n")
+                "| above music at 0.5 LU | below 20 Hz % | first sample | bytes |\n")
+        f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n")
         for fam, name, seconds, integrated, momentary, burst, true_peak, size in sorted(rows):
             above = "" if fam == "music" else "%+.1f" % (burst - music_at_half)
             dense = "" if fam == "music" else "%.1f" % burst
-            f.write("| %s | %s | %.2f | %.1f | %.1f | %s | %.1f | %s | %d |\n" % (
-                fam, name, seconds, integrated, momentary, dense, true_peak, above, size))
+            low, first = ("", "") if fam == "music" else ("%.1f" % starts[name][0], "%.3f" % starts[name][1])
+            f.write("| %s | %s | %.2f | %.1f | %.1f | %s | %.1f | %s | %s | %s | %d |\n" % (
+                fam, name, seconds, integrated, momentary, dense, true_peak, above, low, first, size))
+        f.write("\nThe tracks on one speaker and across their repeat: the correlation of the two sides (1 alike, -1\n")
+        f.write("one upside down), the level of the two sides added against either side's, and the quietest 150 ms\n")
+        f.write("heard across the repeat (the last second, then the first second from 50 ms) against the track's\n")
+        f.write("median 150 ms.\n\n")
+        f.write("| track | below 20 Hz % | correlation | one speaker dB | quietest 150 ms at the repeat dB |\n")
+        f.write("|---|---:|---:|---:|---:|\n")
+        for name, low, corr, folded, repeat in tracks_rows:
+            f.write("| %s | %.1f | %.2f | %.1f | %.1f |\n" % (name, low, corr, folded, repeat))
     print("report: %d sounds measured into %s" % (len(rows), DOCS))
 
 
