@@ -34,10 +34,10 @@ MUSIC_PEAK = -1.5
 
 # The game plays music at half volume and everything else at full volume, and its mixer limits what goes over. The
 # dense, overdriven bodies of voices and hits sound far louder than their peaks say: at -8 dBFS they stood some 10 LU
-# above the music over a round and buried it. A voice or effect therefore peaks at -15 dBFS (0.18), which keeps a
+# above the music over a round and buried it. A voice or effect therefore peaks at -14.5 dBFS (0.19), which keeps a
 # round's voices and effects some 4 to 6 LU above its track (docs/sound/game-round.md) and a pile-up well under the
 # limiter's ceiling. The menus' click and the talks' typing blip keep levels of their own.
-EFFECT_PEAK = -15.0
+EFFECT_PEAK = -14.5
 # What is left of a sound's reverb once it has faded this far under its peak is cut.
 TAIL_FLOOR = 46.0
 # Nothing below 20 Hz is heard, but a slow swing or an offset there moves the whole sum towards the limiter's ceiling,
@@ -552,10 +552,10 @@ def report():
         if music:
             f.write("Music: %d tracks from %.1f to %.1f LUFS, a spread of %.1f LU.\n\n" % (
                 len(music), min(music), max(music), max(music) - min(music)))
-        f.write("Two more columns for the voices and effects: the share of the energy below 20 Hz, which nobody hears\n")
-        f.write("but which pushes the game's sum into its limiter, and the level of the first sample the game plays\n")
-        f.write("(at the 50 ms where the hero's voices, the hits and the thunder are started, else at 0), where a\n")
-        f.write("sound that starts on a swing clicks.\n\n")
+        f.write("Two more columns for the voices and effects: the share of the energy below 20 Hz, which nobody\n")
+        f.write("hears but which pushes the game's sum into its limiter, and the level of the first sample the game\n")
+        f.write("plays (at the 50 ms where the hero's voices, the hits and the thunder are started, else at 0), where\n")
+        f.write("a sound that starts on a swing clicks.\n\n")
         f.write("| family | sound | seconds | integrated LUFS | momentary max LUFS | loudest 50 ms | true peak dBTP "
                 "| above music at 0.5 LU | below 20 Hz % | first sample | bytes |\n")
         f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n")
