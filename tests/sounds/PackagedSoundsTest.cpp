@@ -1,6 +1,7 @@
 // Every sound the game can ask for is packaged, decodes, and has the shape its callers rely on: music loops that
-// start 50 ms in without a seam, voices and hits whose attack waits behind the 50 ms they are started at, and
-// long effects that still have body where the menus start them late.
+// start 50 ms in without a seam or a hole and hold on one speaker, voices and hits whose attack waits behind the
+// 50 ms they are started at, sounds that start without a click and carry nothing below hearing, and long effects
+// that still have body where the menus start them late.
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
@@ -27,7 +28,8 @@ struct Decoded {
   std::string error;  // empty when the stream decoded to its end
   int rate = 0;
   int channels = 0;
-  std::vector<float> mono;  // the channels averaged
+  std::vector<float> mono;         // the channels averaged
+  std::vector<float> left, right;  // a stereo sound's two sides
 
   double seconds() const { return rate ? static_cast<double>(mono.size()) / rate : 0; }
   std::size_t at(double s) const { return std::min(mono.size(), static_cast<std::size_t>(std::lround(s * rate))); }
@@ -82,10 +84,31 @@ Decoded decode(const Vorbisfile& ov, engine::Bytes bytes) {
       float sum = 0;
       for (int c = 0; c < d.channels; ++c) sum += pcm[c][i];
       d.mono.push_back(sum / static_cast<float>(d.channels));
+      if (d.channels == 2) d.left.push_back(pcm[0][i]), d.right.push_back(pcm[1][i]);
     }
   }
   ov.clear(&file);
   return d;
+}
+
+// The share of a sound's energy below 20 Hz, where nothing is heard: what passes a fourth-order Butterworth
+// low-pass at 20 Hz, over the whole.
+double belowHearingShare(const std::vector<float>& x, int rate) {
+  const double pi = std::acos(-1.0), w = 2 * pi * 20 / rate;
+  double low = 0, whole = 0;
+  std::vector<double> in(x.begin(), x.end());
+  for (double q : {0.5411961, 1.3065630}) {
+    const double alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+    const double b0 = (1 - c) / 2 / a0, b1 = (1 - c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : in) {
+      const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = v, y2 = y1, y1 = y;
+      v = y;
+    }
+  }
+  for (std::size_t i = 0; i < x.size(); ++i) low += in[i] * in[i], whole += double(x[i]) * x[i];
+  return whole > 0 ? low / whole : 0;
 }
 
 std::vector<std::string> withSuffix(std::initializer_list<const char*> keys, const char* suffix) {
@@ -245,6 +268,74 @@ TEST_F(PackagedSounds, SoundsStartedLateKeepTheirAttackAndBodyBehindTheOffset) {
     for (double t = 0; t + 0.25 <= d.seconds(); t += 0.05) loudest = std::max(loudest, d.rms(t, t + 0.25));
     EXPECT_GT(d.seconds(), c.offset + 0.5);
     EXPECT_GT(d.rms(c.offset, c.offset + 0.5), loudest / 8) << "little body left after " << c.offset << " s";
+  }
+}
+
+TEST_F(PackagedSounds, NoSoundStartsOnAFullSwingOrCarriesEnergyBelowHearing) {
+  // Where each sound is started: the hero's voices, the hits and the title's thunder 50 ms in, the rest at 0.
+  std::vector<std::pair<std::string, double>> cases;
+  for (const auto* family : {&heroVoiceNames(), &hitNames()}) {
+    for (const auto& n : *family) cases.push_back({n, 0.05});
+  }
+  for (const auto* family : {&opponentVoiceNames(), &effectNames()}) {
+    for (const auto& n : *family) cases.push_back({n, n == "thunderSound" ? 0.05 : 0.0});
+  }
+  for (const auto& [name, offset] : cases) {
+    SCOPED_TRACE(name);
+    Decoded d = load(name);
+    ASSERT_EQ(d.error, "");
+    // A first sample far from zero is a click; the attack fades in over its first milliseconds.
+    EXPECT_LT(std::fabs(d.mono[d.at(offset)]), 0.02) << "starts on a swing";
+    EXPECT_LT(d.peak(offset, offset + 0.0002), 0.05) << "starts on a swing";
+    // A slow swing or an offset is heard by nobody but moves the whole mix towards the limiter's ceiling.
+    EXPECT_LT(belowHearingShare(d.mono, d.rate), 0.05);
+  }
+}
+
+TEST_F(PackagedSounds, MusicHoldsOnOneSpeakerAndRunsOnAcrossItsRepeat) {
+  constexpr double offset = 0.05;
+  for (const std::string& name : musicNames()) {
+    SCOPED_TRACE(name);
+    Decoded d = load(name);
+    ASSERT_EQ(d.error, "");
+    ASSERT_EQ(d.left.size(), d.mono.size());
+    // One speaker plays the two sides added: sides that pull against each other cancel there.
+    double lr = 0, ll = 0, rr = 0, folded = 0;
+    for (std::size_t i = 0; i < d.mono.size(); ++i) {
+      lr += double(d.left[i]) * d.right[i], ll += double(d.left[i]) * d.left[i], rr += double(d.right[i]) * d.right[i];
+      folded += double(d.mono[i]) * d.mono[i];
+    }
+    EXPECT_GT(lr / std::sqrt(ll * rr), 0.3) << "the sides are out of phase";
+    EXPECT_GT(10 * std::log10(folded / ((ll + rr) / 2)), -2.0) << "one speaker loses the music";
+    EXPECT_LT(belowHearingShare(d.mono, d.rate), 0.05);
+
+    // The repeat: the file's last second, then the first second from the offset on. Its quietest 150 ms stays near
+    // the track's usual level; a stop of every part there is a hole at every repeat.
+    const std::size_t chunk = d.at(0.01), window = 15;
+    auto chunkPower = [&](std::size_t from) {
+      double p = 0;
+      for (std::size_t i = from; i < from + chunk; ++i)
+        p += double(d.left[i]) * d.left[i] + double(d.right[i]) * d.right[i];
+      return p;
+    };
+    std::vector<double> whole, across;
+    for (std::size_t i = 0; i + chunk <= d.mono.size(); i += chunk) whole.push_back(chunkPower(i));
+    for (std::size_t i = d.mono.size() - d.at(1.0); i + chunk <= d.mono.size(); i += chunk)
+      across.push_back(chunkPower(i));
+    for (std::size_t i = d.at(offset); i < d.at(offset + 1.0); i += chunk) across.push_back(chunkPower(i));
+    auto windows = [&](const std::vector<double>& chunks) {
+      std::vector<double> w;
+      for (std::size_t i = 0; i + window <= chunks.size(); ++i) {
+        double sum = 0;
+        for (std::size_t j = i; j < i + window; ++j) sum += chunks[j];
+        w.push_back(sum);
+      }
+      return w;
+    };
+    std::vector<double> usual = windows(whole), repeat = windows(across);
+    std::nth_element(usual.begin(), usual.begin() + usual.size() / 2, usual.end());
+    const double quietest = *std::min_element(repeat.begin(), repeat.end());
+    EXPECT_GT(10 * std::log10(quietest / usual[usual.size() / 2]), -15.0) << "a hole at the repeat";
   }
 }
 

@@ -32,11 +32,21 @@ MUSIC_START_OFFSET = 0.05
 MUSIC_LOUDNESS = -22.0
 MUSIC_PEAK = -1.5
 
-# The game plays music at half volume and everything else at full volume, and its mixer limits what goes over. In a
-# busy round a hit, a pain cry and a whoosh land on top of each other and of the music: a voice or effect therefore
-# peaks at -8 dBFS (0.4) and the music at half volume near 0.2, while the dense, overdriven bodies of voices and hits
-# still stand well above it (see --report and --mix-check).
-EFFECT_PEAK = -8.0
+# The game plays music at half volume and everything else at full volume, and its mixer limits what goes over. The
+# dense, overdriven bodies of voices and hits sound far louder than their peaks say: at -8 dBFS they stood some 10 LU
+# above the music over a round and buried it. A voice or effect therefore peaks at -14.5 dBFS (0.19), which keeps a
+# round's voices and effects some 4 to 6 LU above its track (docs/sound/game-round.md) and a pile-up well under the
+# limiter's ceiling. The menus' click and the talks' typing blip keep levels of their own.
+EFFECT_PEAK = -14.5
+# What is left of a sound's reverb once it has faded this far under its peak is cut.
+TAIL_FLOOR = 46.0
+# Nothing below 20 Hz is heard, but a slow swing or an offset there moves the whole sum towards the limiter's ceiling,
+# which then ducks everything else with it: every sound goes through a steep high-pass (three 12 dB/octave sections
+# at 25 Hz: -16 dB at 20 Hz, -48 dB at 10 Hz, -2 dB at 40 Hz), which leaves the 40 to 60 Hz of the booms standing.
+SUBSONIC = ["highpass", "25", "highpass", "25", "highpass", "25"]
+# A sound that starts on a full swing clicks: the first 2 ms of every voice and effect fade in. It comes before the
+# lead, so a sound that the game starts 50 ms in begins its fade where it is started.
+FADE_IN = ["fade", "h", "0.002"]
 VOICE_SQUEEZE = "compand 0.002,0.12 6:-40,-28,-20,-11,0,-5 0 -90 0.002"
 
 
@@ -224,6 +234,81 @@ def loudest_burst(wav, window=0.05):
 # --- music ---------------------------------------------------------------------------------------------------------
 
 
+def render(mid, wav):
+    run("fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
+        "-F", wav, SOUNDFONT, mid)
+
+
+def parts(mid):
+    """Splits a score into its parts, one per channel and program, each written as a MIDI file that keeps every
+    event but sounds only that part's notes (the others' note-ons become note-offs, so nothing moves in time)."""
+    with open(mid, "rb") as f:
+        data = f.read()
+    division, tracks = midi_tracks(data)
+    events = []  # (tick, track, order, channel, program change or None, payload start) of every channel event
+    for t, track in enumerate(tracks):
+        for order, (tick, status, meta, a, b, _) in enumerate(track_events(track)):
+            if status < 0xF0:
+                program = track[a] if status & 0xF0 == 0xC0 else None
+                events.append((tick, t, order, status & 0x0F, program, a, status & 0xF0))
+    events.sort()
+    program, owner = {}, {}
+    for tick, t, order, channel, change, a, kind in events:
+        if change is not None:
+            program[channel] = change
+        elif kind == 0x90 and tracks[t][a + 1] > 0:
+            owner[(t, a)] = (channel, program.get(channel, 0))
+    out = {}
+    for part in sorted(set(owner.values())):
+        body = [bytearray(track) for track in tracks]
+        for (t, a), who in owner.items():
+            if who != part:
+                body[t][a + 1] = 0
+        path = "%s.part%d-%d.mid" % (mid[:-4], part[0] + 1, part[1])
+        with open(path, "wb") as f:
+            f.write(data[:14])
+            for track in body:
+                f.write(b"MTrk" + struct.pack(">I", len(track)) + bytes(track))
+        out[part] = path
+    return out
+
+
+def correlation(wav):
+    """How alike the two sides of a stereo file are: 1 the same, 0 unrelated, -1 one the other upside down."""
+    left = stats(wav, "remix", "1")["RMS lev dB"]
+    right = stats(wav, "remix", "2")["RMS lev dB"]
+    plus = stats(wav, "remix", "-m", "1,2")["RMS lev dB"]
+    minus = stats(wav, "remix", "-m", "1,2v-1")["RMS lev dB"]
+    power = lambda db: 0.0 if db == -math.inf else 10 ** (db / 10)
+    both = math.sqrt(power(left) * power(right))
+    return (power(plus) - power(minus)) / 4 / both if both > 0 else 1.0
+
+
+def in_phase(mid, raw, name):
+    """Several of the soundfont's stereo instruments (the square and saw leads, the calliope, synth brass, pads) play
+    their right side nearly upside down: they sound wide on headphones and all but vanish on one speaker, where the
+    two sides are added. Each part is rendered alone; a part whose sides pull against each other has its right side
+    turned over in the whole render (the render is a plain sum of its parts)."""
+    flipped = []
+    for part, path in parts(mid).items():
+        wav = path[:-4] + ".wav"
+        render(path, wav)
+        if correlation(wav) < 0:
+            flipped.append(wav)
+    if not flipped:
+        return
+    fixed = raw[:-4] + ".inphase.wav"
+    # The right side less twice a part's right side is the sum with that part's right side turned over.
+    corrections = []
+    for i, wav in enumerate(flipped):
+        c = raw[:-4] + ".turn%d.wav" % i
+        sox(wav, *FLOAT, c, "remix", "-m", "0", "2v-2")
+        corrections += ["-v", "1", c]
+    sox("-m", "-v", "1", raw, *corrections, *FLOAT, fixed)
+    os.replace(fixed, raw)
+    print("  %s: %d parts turned in phase" % (name, len(flipped)))
+
+
 def bake_music(track):
     name = "music%sSound" % track
     abc = os.path.join(ART, "music", track + ".abc")
@@ -234,8 +319,8 @@ def bake_music(track):
         if line.startswith(("Error", "Warning")):
             print("  %s: %s" % (track, line))
     seconds = loop_and_extend(mid, tail_mid, 4.0)
-    run("fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-o", "audio.file.format=float", "-T", "wav",
-        "-F", raw, SOUNDFONT, tail_mid)
+    render(tail_mid, raw)
+    in_phase(tail_mid, raw, name)
 
     n = round(seconds * RATE)
     lead = round(MUSIC_START_OFFSET * RATE)
@@ -329,8 +414,9 @@ def bake_sound(name, recipe, characters):
         sox("-m", *paths, mixed)  # each layer at 1/n, so the sum cannot clip; the final level takes it back
     final = work("sfx", name + ".wav")
     # Room for the reverb tail first; the silence that is left over is cut after the level is set.
-    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(recipe.get("fx", "")),
-        "norm", recipe.get("peak", EFFECT_PEAK), "reverse", "silence", "1", "0.005", "-54d", "reverse",
+    peak = float(recipe.get("peak", EFFECT_PEAK))
+    sox(mixed, "-b", "16", final, "pad", "0", "1.5", "gain", "-10", *split(recipe.get("fx", "")), *SUBSONIC,
+        *FADE_IN, "norm", peak, "reverse", "silence", "1", "0.005", "%gd" % (peak - TAIL_FLOOR), "reverse",
         "pad", recipe.get("lead", 0), "0")
     encode(final, name, recipe.get("quality", 4))
     print("  %-22s %5.2f s" % (name, float(run("soxi", "-D", final).stdout)))
@@ -387,10 +473,49 @@ def ebur128(path):
     return integrated, momentary, true_peak
 
 
+BELOW_HEARING = ["lowpass", "20", "0.5412q", "lowpass", "20", "1.3066q"]  # fourth-order Butterworth at 20 Hz
+
+
+def below_hearing(wav):
+    """The share of a sound's energy below 20 Hz, in per cent."""
+    whole, low = stats(wav, "remix", "-")["RMS lev dB"], stats(wav, "remix", "-", *BELOW_HEARING)["RMS lev dB"]
+    return 100 * 10 ** ((low - whole) / 10) if low != -math.inf else 0.0
+
+
+def first_sample(wav, at):
+    """The level of the first sample that the game plays, at the start offset `at` seconds."""
+    raw = subprocess.run(["sox", "-R", "-V1", wav, "-t", "f32", "-c", "1", "-", "trim", "%ds" % round(at * RATE),
+                          "1s"], capture_output=True, check=True).stdout
+    return abs(struct.unpack("<f", raw[:4])[0]) if len(raw) >= 4 else 0.0
+
+
+def one_speaker(wav):
+    """How a track fares on one speaker: the correlation of its sides, and the level of the two sides added against
+    the level of either."""
+    sides = stats(wav)["RMS lev dB"]
+    folded = stats(wav, "remix", "-m", "1v0.5,2v0.5")["RMS lev dB"]
+    return correlation(wav), folded - sides
+
+
+def quietest_repeat(wav, window=0.15):
+    """The quietest 150 ms heard across a repeat (the last second, then a second from the 50 ms start), in dB
+    against the track's median 150 ms."""
+    raw = subprocess.run(["sox", "-R", "-V1", wav, "-t", "f32", "-"], capture_output=True, check=True).stdout
+    samples = struct.unpack("<%df" % (len(raw) // 4), raw)
+    chunk = RATE // 100
+    power = [sum(x * x for x in samples[i:i + 2 * chunk]) for i in range(0, len(samples) - 2 * chunk + 1, 2 * chunk)]
+    lead, n = round(MUSIC_START_OFFSET * 100), round(window * 100)
+    across = power[-100:] + power[lead:lead + 100]
+    sums = lambda p: [sum(p[i:i + n]) for i in range(0, len(p) - n + 1)]
+    usual = sorted(sums(power))
+    return 10 * math.log10(max(min(sums(across)), 1e-12) / usual[len(usual) // 2])
+
+
 def report():
     os.makedirs(DOCS, exist_ok=True)
+    recipes, _ = load_recipes()
     names = sorted(f[:-4] for f in os.listdir(OUT) if f.endswith(".ogg"))
-    rows, pictures = [], {}
+    rows, pictures, tracks_rows, starts = [], {}, [], {}
     for name in names:
         ogg = os.path.join(OUT, name + ".ogg")
         wav = work("report", name + ".wav")
@@ -399,6 +524,11 @@ def report():
         burst = loudest_burst(wav) if family(name) != "music" else math.nan
         seconds = float(run("soxi", "-D", wav).stdout)
         rows.append((family(name), name, seconds, integrated, momentary, burst, true_peak, os.path.getsize(ogg)))
+        low = below_hearing(wav)
+        if family(name) == "music":
+            tracks_rows.append((name, low) + one_speaker(wav) + (quietest_repeat(wav),))
+        else:
+            starts[name] = (low, first_sample(wav, float(recipes[name].get("lead", 0))))
         png = work("report", name + ".png")
         sox(wav, "-n", "remix", "-", "spectrogram", "-x", "480", "-y", "129", "-z", "90", "-t", name, "-c", "",
             "-o", png)
@@ -422,14 +552,27 @@ def report():
         if music:
             f.write("Music: %d tracks from %.1f to %.1f LUFS, a spread of %.1f LU.\n\n" % (
                 len(music), min(music), max(music), max(music) - min(music)))
+        f.write("Two more columns for the voices and effects: the share of the energy below 20 Hz, which nobody\n")
+        f.write("hears but which pushes the game's sum into its limiter, and the level of the first sample the game\n")
+        f.write("plays (at the 50 ms where the hero's voices, the hits and the thunder are started, else at 0), where\n")
+        f.write("a sound that starts on a swing clicks.\n\n")
         f.write("| family | sound | seconds | integrated LUFS | momentary max LUFS | loudest 50 ms | true peak dBTP "
-                "| above music at 0.5 LU | bytes |\n")
-        f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|\n")
+                "| above music at 0.5 LU | below 20 Hz % | first sample | bytes |\n")
+        f.write("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n")
         for fam, name, seconds, integrated, momentary, burst, true_peak, size in sorted(rows):
             above = "" if fam == "music" else "%+.1f" % (burst - music_at_half)
             dense = "" if fam == "music" else "%.1f" % burst
-            f.write("| %s | %s | %.2f | %.1f | %.1f | %s | %.1f | %s | %d |\n" % (
-                fam, name, seconds, integrated, momentary, dense, true_peak, above, size))
+            low, first = ("", "") if fam == "music" else ("%.1f" % starts[name][0], "%.3f" % starts[name][1])
+            f.write("| %s | %s | %.2f | %.1f | %.1f | %s | %.1f | %s | %s | %s | %d |\n" % (
+                fam, name, seconds, integrated, momentary, dense, true_peak, above, low, first, size))
+        f.write("\nThe tracks on one speaker and across their repeat: the correlation of the two sides (1 alike, -1\n")
+        f.write("one upside down), the level of the two sides added against either side's, and the quietest 150 ms\n")
+        f.write("heard across the repeat (the last second, then the first second from 50 ms) against the track's\n")
+        f.write("median 150 ms.\n\n")
+        f.write("| track | below 20 Hz % | correlation | one speaker dB | quietest 150 ms at the repeat dB |\n")
+        f.write("|---|---:|---:|---:|---:|\n")
+        for name, low, corr, folded, repeat in tracks_rows:
+            f.write("| %s | %.1f | %.2f | %.1f | %.1f |\n" % (name, low, corr, folded, repeat))
     print("report: %d sounds measured into %s" % (len(rows), DOCS))
 
 

@@ -135,10 +135,14 @@ def fight(play, pauses):
             play.wait(14)
 
 
-def record_round(drive):
-    wav = bake.work("record", "round.wav")
+def play_round(drive, wav, options=None):
+    """Plays the title, the menu and the first two rounds into wav; options are saved in the record beforehand
+    (the game's music and effects switches). Returns the driver's answer to stoprecord and the events."""
     save = tempfile.mkdtemp(prefix="brodek-record-")
     try:
+        if options:
+            with open(os.path.join(save, "BRODEK_VANTOR_ZODERIV_V1.json"), "w") as f:
+                json.dump({"BrodekObj": options}, f)
         play = Play(drive, save)
         play.send("record " + wav)
         play.watch(play.state())
@@ -174,7 +178,20 @@ def record_round(drive):
         play.proc.wait()
     finally:
         shutil.rmtree(save, ignore_errors=True)
-    measure(wav, answer, play.events)
+    return answer, play.events
+
+
+def record_round(drive):
+    wav = bake.work("record", "round.wav")
+    answer, events = play_round(drive, wav)
+    # The same play with the music switched off (the effects alone: nothing else changes, so it is the same fight
+    # step for step) and with the effects switched off (the music alone: the fight takes its own course, since the
+    # effects draw on the game's dice, but the track plays as it would).
+    apart = {}
+    for what, options in (("effects", {"music": False}), ("music", {"sound": False})):
+        part = bake.work("record", "round-%s.wav" % what)
+        apart[what] = (part, play_round(drive, part, options)[1])
+    measure(wav, answer, events, apart)
 
 
 def read_samples(wav):
@@ -221,7 +238,48 @@ def momentary_curve(wav):
     return points
 
 
-def measure(wav, answer, events):
+def spans(events):
+    """The stretches to measure, as (name, from s, to s): the title and menu before PLAY, each round from its start
+    to its knock-out, and the whole fight from the first round's start to the second knock-out."""
+    at = lambda text: [step / STEPS_PER_SECOND for step, t in sorted(events) if t == text]
+    knocks = [step / STEPS_PER_SECOND for step, t in sorted(events) if t.endswith("knocked out")]
+    starts = at("round 1 begins") + at("round 2 begins")
+    out = [("the title", 0.0, at("tap PLAY")[0])]
+    for i, (a, b) in enumerate(zip(starts, [k for k in knocks if k > starts[0]][:2])):
+        out.append(("round %d" % (i + 1), a, b))
+    out.append(("the fight", starts[0], out[-1][2]))
+    return out
+
+
+def span_loudness(wav, t0, t1):
+    part = bake.work("record", "span.wav")
+    bake.sox(wav, part, "trim", "%.3f" % t0, "=%.3f" % t1)
+    return bake.ebur128(part)[0]
+
+
+def limiter_and_drift(samples):
+    """Seconds of 50 ms stretches in which the limiter holds the sum at its ceiling, and the largest mean of either
+    channel over 50 ms (what sounds below 20 Hz leave in the sum)."""
+    n = int(0.05 * bake.RATE)
+    top = round(CEILING * 32767) - 1
+    held = 0
+    for i in range(0, len(samples) - 2 * n + 1, 2 * n):
+        chunk = samples[i:i + 2 * n]
+        if max(chunk) >= top or -min(chunk) >= top:
+            held += 1
+    drift = 0.0
+    for c in (0, 1):
+        side = samples[c::2]
+        run = sum(side[:n])
+        best = abs(run)
+        for i in range(n, len(side)):
+            run += side[i] - side[i - n]
+            best = max(best, abs(run))
+        drift = max(drift, best / n / 32768.0)
+    return held * 0.05, drift
+
+
+def measure(wav, answer, events, apart):
     seconds = answer["seconds"]
     width = int(math.ceil(seconds * 20))  # 20 pixels a second
     samples = read_samples(wav)
@@ -233,6 +291,16 @@ def measure(wav, answer, events):
     curve = momentary_curve(wav)
     integrated, momentary, true_peak = bake.ebur128(wav)
     stats = bake.stats(wav)
+    held, drift = limiter_and_drift(samples)
+    # The mix and its two halves, each over the stretches of its own play.
+    table = []
+    for name, t0, t1 in spans(events):
+        row = [name, t1 - t0, span_loudness(wav, t0, t1)]
+        for what in ("effects", "music"):
+            part, part_events = apart[what]
+            _, p0, p1 = next(s for s in spans(part_events) if s[0] == name)
+            row.append(span_loudness(part, p0, p1))
+        table.append(row)
 
     # Top: the waveform's peaks (full scale dashed) and the momentary loudness (-60 to 0 LUFS) in orange; below, the
     # spectrogram to 11 kHz on the same time axis; events as lines across both, labelled at the top.
@@ -300,17 +368,32 @@ def measure(wav, answer, events):
         f.write("event, 20 pixels a second; a hit is a short tick over the waveform, red where the hero is hit and\n")
         f.write("green where the opponent is.\n\n![recording](game-round.png)\n\n")
         if hits:
-            f.write("Hits: %d; the loudest sample within 120 ms after a hit is %.2f at the least and %.2f in the median, "
-                    "where the intro's music alone (10 to 15 s) peaks at %.2f; %d hits stay under 0.3.\n\n" % (
+            f.write("Hits: %d; the loudest sample within 120 ms after a hit is %.2f at the least and %.2f in the "
+                    "median, where the intro's music alone (10 to 15 s) peaks at %.2f; %d hits stay under %.2f, "
+                    "one and a half times that.\n\n" % (
                         len(hits), after_hits[0], after_hits[len(hits) // 2], music_only,
-                        sum(1 for p in after_hits if p < 0.3)))
+                        sum(1 for p in after_hits if p < 1.5 * music_only), 1.5 * music_only))
         f.write("The mixer's limiter holds the sum under %.2f of full scale; it worked at %s.\n\n" % (
             CEILING, ", ".join("%.2f s" % t for t in limited) or "no moment of this play"))
-        f.write("| from s | loudest momentary LUFS | sample peak |\n|---:|---:|---:|\n")
+        f.write("It stays at that ceiling in %.2f s of the %.1f s (50 ms stretches with a sample on it). The largest "
+                "mean of a channel over 50 ms is %.3f of full scale.\n\n" % (held, seconds, drift))
+        f.write("The music and the effects apart: the same play recorded twice more, once with the music switched\n")
+        f.write("off (the voices and effects alone; the fight runs step for step as in the mix) and once with the\n")
+        f.write("effects switched off (the music alone, at the game's volume of 0.5; the fight takes its own course,\n")
+        f.write("as the effects draw on the game's dice). Integrated loudness of each stretch, from its start to its\n")
+        f.write("knock-out:\n\n")
+        f.write("| stretch | seconds | mix LUFS | effects alone LUFS | music alone LUFS | effects above music LU |\n")
+        f.write("|---|---:|---:|---:|---:|---:|\n")
+        for name, length, mix, effects, music in table:
+            f.write("| %s | %.1f | %.1f | %.1f | %.1f | %+.1f |\n" % (name, length, mix, effects, music,
+                                                                  effects - music))
+        f.write("\n| from s | loudest momentary LUFS | sample peak |\n|---:|---:|---:|\n")
         for t0, m, p in rows:
             f.write("| %d | %.1f | %.3f |\n" % (t0, m, p))
         f.write("\nEvents (the driver's step / 60):\n\n| at s | event |\n|---:|---|\n")
         for step, text in sorted(events):
             f.write("| %.2f | %s |\n" % (step / STEPS_PER_SECOND, text))
-    print("round: %.1f s, peak %.3f, %d samples at full scale, %.1f LUFS" % (
-        seconds, answer["peak"], answer["atFullScale"], integrated))
+    print("round: %.1f s, peak %.3f, %d samples at full scale, %.1f LUFS; at the ceiling %.2f s, 50 ms mean %.3f" % (
+        seconds, answer["peak"], answer["atFullScale"], integrated, held, drift))
+    for name, length, mix, effects, music in table:
+        print("  %-10s %5.1f s  mix %.1f  effects %.1f  music %.1f LUFS" % (name, length, mix, effects, music))
