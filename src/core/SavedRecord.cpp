@@ -164,8 +164,12 @@ void takeUnlockNumbers(const nlohmann::json& record, GameConfig& c) {
   const std::int64_t taken = stored ? std::clamp(*stored, highest + 1, reach) : highest + 1;
   c.numUnlockedLogros = static_cast<int>(taken);
   if (stored == taken && renumbered == 0 && reset == 0) return;
-  std::cerr << "brodek: the saved record's unlock numbers do not fit together: " << kKey << ' '
-            << shownValue(record, kKey) << " becomes " << taken;
+  std::cerr << "brodek: the saved record's unlock numbers do not fit together: " << kKey << ' ';
+  if (stored == taken) {
+    std::cerr << "stays " << taken;
+  } else {
+    std::cerr << shownValue(record, kKey) << " becomes " << taken;
+  }
   if (renumbered) std::cerr << ", held numbers renumbered in their order: " << renumbered;
   if (reset) std::cerr << ", values that no unlock gives set to the game's own: " << reset;
   std::cerr << '\n';
