@@ -232,6 +232,25 @@ TEST_F(SavedRecordTest, UnlockMapKeepsItsGoodEntriesAndTheOwnedDefaults) {
                                        {"SkinBrodek", 0}, {"maestriaId31", 1}, {"PutoAmo", 1}, {"UltraCombo", 0}}));
 }
 
+TEST_F(SavedRecordTest, KeysThatTakeNoUnlockNumberHoldTheValueAGameGivesThem) {
+  // The costumes owned from the start or won by an achievement, the transcendence and keys of no unlock.
+  writeFile(R"({"BrodekObj": {"numUnlockedLogros": 2, "unlockedLogros": {"PutoAmo": 1, "SkinBrodek": 12,
+                "SkinKing": 90, "SkinTanga": 0, "maestriaId31": 40, "maestriaId32": 7}}})");
+  RecordFile file(path);
+  GameConfig config(texts, &file);
+  ::testing::internal::CaptureStderr();
+  config.retrieve("en");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(config.unlockedLogros, (std::map<std::string, int, std::less<>>{{"PutoAmo", 1},
+                                                                            {"SkinBrodek", 0},
+                                                                            {"SkinKing", 1},
+                                                                            {"SkinTanga", 0},
+                                                                            {"maestriaId31", 1},
+                                                                            {"maestriaId32", 1}}));
+  EXPECT_EQ(config.numUnlockedLogros, 2);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
 TEST_F(SavedRecordTest, AFailedWriteIsOneLineAndTheGameGoesOn) {
   fs::path blocked = folder / "not-a-folder";
   std::ofstream(blocked) << "x";
