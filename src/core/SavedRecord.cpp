@@ -1,9 +1,13 @@
 #include "core/SavedRecord.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameConfig.hpp"
 #include "core/RecordFile.hpp"
@@ -103,32 +107,72 @@ void takeTranscendence(const nlohmann::json& record, GameConfig& config) {
   if (value && (*value - 100) % 25 == 0) config.transcendence = static_cast<int>(*value);
 }
 
-// The highest next unlock number a game can reach: one number for each row of the unlockables table, for each
-// costume on sale that a new game does not own, and for each mastery every time it is bought, which is once more
-// after every transcendence. The achievements list counts down from it.
-std::int64_t reachableUnlockNumber(const GameConfig& c) {
-  std::int64_t numbers = static_cast<std::int64_t>(c.texts.LangES.desbloqueablesList.size());
+// Whether a game gives the key an unlock number: the achievements, the costumes on sale and the masteries do. The
+// costumes a new game owns and the transcendence keep their values, and a costume won by an achievement holds 1.
+bool takesUnlockNumber(const GameConfig& c, std::string_view key) {
+  if (c.texts.LangES.desbloqueablesList.find(key)) return true;
   const auto owned = GameConfig::defaultUnlocks();
   for (std::size_t i = 0; i < GameConfig::skinList.size(); ++i) {
-    if (c.texts.LangES.skins[i].price() && !owned.contains(GameConfig::skinList[i])) ++numbers;
+    if (GameConfig::skinList[i] == key) return c.texts.LangES.skins[i].price() && !owned.contains(key);
   }
-  const std::int64_t purchases = 1 + (c.transcendence - 100) / 25;
-  numbers += purchases * (kTranscendenceId - 1);
-  return 1 + numbers;
+  for (int id = 1; id < kTranscendenceId; ++id) {
+    if (key == "maestriaId" + std::to_string(id)) return true;
+  }
+  return false;
 }
 
-// Read after the transcendence, which bounds it.
-void takeUnlockNumber(const nlohmann::json& record, GameConfig& config) {
-  if (!record.contains("numUnlockedLogros")) return;
-  auto value = wholeIn(record["numUnlockedLogros"], 1, kMoneyMax);
-  if (!value) return;
-  const std::int64_t reachable = reachableUnlockNumber(config);
-  if (*value > reachable) {
-    std::cerr << "brodek: the saved record's numUnlockedLogros " << *value << " is more than a game reaches; taking "
-              << reachable << '\n';
-    value = reachable;
+std::string shownValue(const nlohmann::json& record, const char* key) {
+  if (!record.contains(key)) return "missing";
+  std::string text = record[key].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return text.size() > 24 ? text.substr(0, 21) + "..." : text;
+}
+
+// Makes the unlock numbers fit together; read after the unlock map and the transcendence. Every unlock stores the
+// next number and raises it, and only a transcendence takes numbered keys away (the thirty masteries), so a game's
+// next number lies above every number held and at most one past the count of its numbered keys, thirty more for
+// each transcendence. Where the held numbers leave no room below that, they are renumbered from 1 in their order.
+// A key that takes no number and holds more than 1 gets the value a game gives it.
+void takeUnlockNumbers(const nlohmann::json& record, GameConfig& c) {
+  constexpr const char* kKey = "numUnlockedLogros";
+  std::optional<std::int64_t> stored = record.contains(kKey) ? wholeIn(record[kKey], 1, kMoneyMax) : 1;
+  int reset = 0;
+  std::vector<std::pair<int, int*>> numbered;
+  const auto owned = GameConfig::defaultUnlocks();
+  for (auto& [key, value] : c.unlockedLogros) {
+    if (takesUnlockNumber(c, key)) {
+      if (value >= 1) numbered.emplace_back(value, &value);
+    } else if (value > 1) {
+      auto found = owned.find(key);
+      value = found != owned.end() ? found->second : 1;
+      ++reset;
+    }
   }
-  config.numUnlockedLogros = static_cast<int>(*value);
+  const std::int64_t reach = 1 + static_cast<std::int64_t>(numbered.size()) +
+                             std::int64_t{c.transcendence - 100} / 25 * (kTranscendenceId - 1);
+  std::int64_t highest = 0;
+  for (const auto& [value, field] : numbered) highest = std::max<std::int64_t>(highest, value);
+  int renumbered = 0;
+  if (highest + 1 > reach) {
+    std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int next = 1;
+    for (auto& [value, field] : numbered) {
+      renumbered += *field != next;
+      *field = next++;
+    }
+    highest = next - 1;
+  }
+  const std::int64_t taken = stored ? std::clamp(*stored, highest + 1, reach) : highest + 1;
+  c.numUnlockedLogros = static_cast<int>(taken);
+  if (stored == taken && renumbered == 0 && reset == 0) return;
+  std::cerr << "brodek: the saved record's unlock numbers do not fit together: " << kKey << ' ';
+  if (stored == taken) {
+    std::cerr << "stays " << taken;
+  } else {
+    std::cerr << shownValue(record, kKey) << " becomes " << taken;
+  }
+  if (renumbered) std::cerr << ", held numbers renumbered in their order: " << renumbered;
+  if (reset) std::cerr << ", values that no unlock gives set to the game's own: " << reset;
+  std::cerr << '\n';
 }
 
 void takeLanguage(const nlohmann::json& record, GameConfig& config) {
@@ -184,7 +228,7 @@ void applyRecord(const nlohmann::json& r, GameConfig& c) {
   takeBool(r, "freeJoystick", c.freeJoystick);
   takeWhole(r, "currentSkin", c.currentSkin, 0, kSkinCount - 1);
   takeTranscendence(r, c);
-  takeUnlockNumber(r, c);
+  takeUnlockNumbers(r, c);
   takeWhole(r, "maxStageNum", c.maxStageNum, 1, kStageCount);
   takeWhole(r, "totalPoints", c.totalPoints, -kInt32Max, kInt32Max);
   takeWhole(r, "record", c.record, 0, kInt32Max);

@@ -21,7 +21,8 @@ nlohmann::ordered_json recordToJson(const GameConfig& config);
 std::optional<nlohmann::json> parseRecord(std::string_view text);
 
 // Takes every field of the record that holds a value of the right type within its limits; every other field
-// keeps what it holds. Keys that name no saved field are ignored.
+// keeps what it holds. Keys that name no saved field are ignored. The unlock numbers are made to fit together
+// (the next one above every one held, within what a game reaches), which is told on stderr.
 void applyRecord(const nlohmann::json& record, GameConfig& config);
 
 }  // namespace brodek

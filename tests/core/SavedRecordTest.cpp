@@ -193,8 +193,8 @@ TEST_F(SavedRecordTest, BadFieldsTakeTheirDefaultAndTheRestIsKept) {
 }
 
 TEST_F(SavedRecordTest, TheNextUnlockNumberIsBoundToWhatAGameCanReach) {
-  // 45 achievements, 11 costumes on sale and the 30 masteries once for every round of purchases, the first
-  // included: a game that has unlocked everything holds 87 without a transcendence, 30 more after each one.
+  // Every unlock takes the next number and only a transcendence takes keys away, thirty masteries at a time: with
+  // two numbered keys a game holds at most 3 without a transcendence, 30 more after each one.
   struct Case {
     const char* stored;
     int transcendence;
@@ -202,13 +202,13 @@ TEST_F(SavedRecordTest, TheNextUnlockNumberIsBoundToWhatAGameCanReach) {
     bool said;
   };
   const Case cases[] = {
-      {"2000000000", 100, 87, true}, {"1e15", 100, 87, true},        {"88", 100, 87, true},
-      {"87", 100, 87, false},        {"2000000000", 150, 147, true}, {"147", 150, 147, false},
+      {"2000000000", 100, 3, true}, {"1e15", 100, 3, true},        {"4", 100, 3, true},
+      {"3", 100, 3, false},         {"2000000000", 150, 63, true}, {"63", 150, 63, false},
   };
   RecordFile file(path);
   for (const Case& c : cases) {
     writeFile(std::string(R"({"BrodekObj": {"dedezuded": 77, "transcendence": )") + std::to_string(c.transcendence) +
-              R"(, "unlockedLogros": {"PutoAmo": 2}, "numUnlockedLogros": )" + c.stored + "}}");
+              R"(, "unlockedLogros": {"PutoAmo": 1, "maestriaId4": 2}, "numUnlockedLogros": )" + c.stored + "}}");
     ::testing::internal::CaptureStderr();
     GameConfig config(texts, &file);
     config.retrieve("en");
@@ -217,18 +217,38 @@ TEST_F(SavedRecordTest, TheNextUnlockNumberIsBoundToWhatAGameCanReach) {
     EXPECT_EQ(said.find("numUnlockedLogros") != std::string::npos, c.said) << c.stored << ": " << said;
     EXPECT_EQ(config.dedezuded, 77);
     EXPECT_EQ(config.transcendence, c.transcendence);
-    EXPECT_EQ(config.unlockedLogros.at("PutoAmo"), 2);
+    EXPECT_EQ(config.unlockedLogros.at("PutoAmo"), 1);
+    EXPECT_EQ(config.unlockedLogros.at("maestriaId4"), 2);
   }
 }
 
 TEST_F(SavedRecordTest, UnlockMapKeepsItsGoodEntriesAndTheOwnedDefaults) {
-  writeFile(R"({"BrodekObj": {"unlockedLogros": {"PutoAmo": 2, "Win": -1, "SkinChef": "x", "maestriaId3": 2.5,
+  writeFile(R"({"BrodekObj": {"unlockedLogros": {"PutoAmo": 1, "Win": -1, "SkinChef": "x", "maestriaId3": 2.5,
                 "UltraCombo": 0}, "someTestSwitch": true}})");
   RecordFile file(path);
   GameConfig config(texts, &file);
   config.retrieve("en");
   EXPECT_EQ(config.unlockedLogros, (std::map<std::string, int, std::less<>>{
-                                       {"SkinBrodek", 0}, {"maestriaId31", 1}, {"PutoAmo", 2}, {"UltraCombo", 0}}));
+                                       {"SkinBrodek", 0}, {"maestriaId31", 1}, {"PutoAmo", 1}, {"UltraCombo", 0}}));
+}
+
+TEST_F(SavedRecordTest, KeysThatTakeNoUnlockNumberHoldTheValueAGameGivesThem) {
+  // The costumes owned from the start or won by an achievement, the transcendence and keys of no unlock.
+  writeFile(R"({"BrodekObj": {"numUnlockedLogros": 2, "unlockedLogros": {"PutoAmo": 1, "SkinBrodek": 12,
+                "SkinKing": 90, "SkinTanga": 0, "maestriaId31": 40, "maestriaId32": 7}}})");
+  RecordFile file(path);
+  GameConfig config(texts, &file);
+  ::testing::internal::CaptureStderr();
+  config.retrieve("en");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(config.unlockedLogros, (std::map<std::string, int, std::less<>>{{"PutoAmo", 1},
+                                                                            {"SkinBrodek", 0},
+                                                                            {"SkinKing", 1},
+                                                                            {"SkinTanga", 0},
+                                                                            {"maestriaId31", 1},
+                                                                            {"maestriaId32", 1}}));
+  EXPECT_EQ(config.numUnlockedLogros, 2);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(SavedRecordTest, AFailedWriteIsOneLineAndTheGameGoesOn) {

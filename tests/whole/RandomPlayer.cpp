@@ -163,7 +163,21 @@ void RandomPlayer::writeRecord(Start start) {
   c.music = chance(0.7);
   c.freeJoystick = chance(0.5);
   c.language = chance(0.5) ? "LangES" : "LangEN";
-  if (auto failure = file.write(dump(c))) throw std::runtime_error("cannot write the record: " + *failure);
+  auto record = recordToJson(c);
+  if (chance(0.3)) {
+    // Unlock numbers that the game did not write: a counter missing, of the wrong kind, below or far above the
+    // numbers held, numbers above it, a transcendence beyond any game's.
+    auto& fields = record[std::string(kRecordKey)];
+    const nlohmann::ordered_json counters[] = {nullptr, "7", 3.5, 0, -5, 1e20, 2, 200, 1e15};
+    const auto shape = static_cast<std::size_t>(upTo(std::size(counters)));
+    if (shape < std::size(counters)) fields["numUnlockedLogros"] = counters[shape];
+    if (shape == std::size(counters)) fields.erase("numUnlockedLogros");
+    for (auto& [key, value] : fields["unlockedLogros"].items()) {
+      if (value.get<int>() > 1 && chance(0.3)) value = value.get<int>() * 3 + upTo(100);
+    }
+    if (chance(0.2)) fields["transcendence"] = 1000000;
+  }
+  if (auto failure = file.write(record.dump())) throw std::runtime_error("cannot write the record: " + *failure);
 }
 
 std::string RandomPlayer::play(std::int64_t steps) {
@@ -376,6 +390,9 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
   GameConfig loaded(texts, &file);
   loaded.retrieve("en");
   if (dump(loaded) != kept) return "the record loads again as " + dump(loaded) + " instead of " + kept;
+  for (const auto& [key, value] : loaded.unlockedLogros) {
+    if (value > 1 && value >= loaded.numUnlockedLogros) return key + " holds the next unlock number " + kept;
+  }
   return {};
 }
 

@@ -1,5 +1,8 @@
 #include "screens/menus/LogrosMenu.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/ScreenChange.hpp"
 #include "objects/widgets/LogroBox.hpp"
 #include "objects/widgets/MenuArt.hpp"
@@ -7,16 +10,16 @@
 namespace brodek {
 
 std::vector<std::string> LogrosMenu::unlockedOrder(const GameConfig& c) {
-  std::vector<std::string> keys;
-  for (int u = c.numUnlockedLogros; u >= 1; --u) {
-    for (const auto& [key, row] : *c.desbloqueablesList) {
-      auto held = c.unlockedLogros.find(key);
-      if (row.logro && held != c.unlockedLogros.end() && held->second == u) {
-        keys.push_back(key);
-        break;
-      }
-    }
+  // From the held rows, newest first by their unlock numbers; rows that hold the same number keep the table's order.
+  std::vector<std::pair<int, const std::string*>> held;
+  for (const auto& [key, row] : *c.desbloqueablesList) {
+    auto found = c.unlockedLogros.find(key);
+    if (row.logro && found != c.unlockedLogros.end()) held.emplace_back(found->second, &key);
   }
+  std::stable_sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> keys;
+  keys.reserve(held.size());
+  for (const auto& [number, key] : held) keys.push_back(*key);
   return keys;
 }
 

@@ -61,6 +61,12 @@ TEST(AchievementsList, UnlockedNewestFirstThenLockedByCategory) {
   c.unlockedLogros["PutoAmo"] = c.numUnlockedLogros++;
   c.unlockedLogros["coleccion1"] = c.numUnlockedLogros++;
   EXPECT_EQ(LogrosMenu::unlockedOrder(c), (std::vector<std::string>{"coleccion1", "PutoAmo", "UltraCombo"}));
+  // Taken from the held keys, whatever the next number says.
+  for (int next : {1, 3}) {
+    c.numUnlockedLogros = next;
+    EXPECT_EQ(LogrosMenu::unlockedOrder(c), (std::vector<std::string>{"coleccion1", "PutoAmo", "UltraCombo"})) << next;
+  }
+  c.numUnlockedLogros = 5;
   int last = 0;
   for (const auto& key : LogrosMenu::lockedOrder(c)) {
     EXPECT_GE(c.desbloqueablesList->at(key).category, last) << key;
