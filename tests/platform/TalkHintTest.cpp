@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "RealGame.hpp"
 #include "StoryFight.hpp"
+#include "core/ScreenChange.hpp"
 #include "objects/characters/Opponent.hpp"
 #include "objects/story/Dialogues.hpp"
+#include "screens/menus/MainMenu.hpp"
+#include "screens/story/Escena.hpp"
 
 namespace {
 
@@ -16,13 +20,57 @@ struct Rgb {
   int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
 };
 
+// A frame as the real renderer draws it, read back.
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  Rgb at(int x, int y) const {
+    const std::uint32_t p = pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width +
+                                   static_cast<std::size_t>(std::clamp(x, 0, width - 1))];
+    return Rgb{static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+  }
+};
+
+Frame drawn(brodek::testing::RealGame& game) {
+  game.draw();
+  Frame f;
+  f.pixels = game.renderer->readStage(f.width, f.height);
+  return f;
+}
+
+struct Ring {
+  int letters = 0, ringed = 0;
+};
+
+// Draws the current frame and looks at the hint's lines: its letters are the pale yellow pixels there, and each must
+// have a dark pixel within two pixels of it, or it melts into whatever bright picture lies beneath.
+Ring measureHint(brodek::testing::RealGame& game, const engine::TextField& hint) {
+  const Frame frame = drawn(game);
+  auto at = [&](int x, int y) { return frame.at(x, y); };
+  const engine::Rect lines = hint.textBounds();
+  const engine::Point from = hint.localToGlobal({lines.x, lines.y});
+  const engine::Point to = hint.localToGlobal({lines.x + lines.width, lines.y + lines.height});
+  EXPECT_GT(to.x - from.x, 40);
+  Ring ring;
+  for (int y = static_cast<int>(from.y); y < static_cast<int>(std::ceil(to.y)); ++y) {
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(std::ceil(to.x)); ++x) {
+      const Rgb c = at(x, y);
+      if (c.luma() < 170 || std::abs(c.r - c.g) > 20 || c.b > c.g - 50) continue;
+      ++ring.letters;
+      int darkest = 255;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) darkest = std::min(darkest, at(x + dx, y + dy).luma());
+      ring.ringed += darkest < 100;
+    }
+  }
+  return ring;
+}
+
 // The talk's tap hint over the bright noon sky of the river palace, as the real renderer draws it after the match
-// is won (the win talk shows no top bar behind the hint): each of its pale letters must be ringed by dark pixels, or
-// it melts into the clouds and the sky.
+// is won (the win talk shows no top bar behind the hint): the sky is blue, the clouds white, the flags' tips deep gold.
 TEST(TalkHint, ReadsOverTheBrightSkyOfTheRiverPalace) {
   brodek::testing::RealGame game("brodek-talk-hint");
   ASSERT_TRUE(game.open(7)) << game.error;
-  platform::GlRenderer& renderer = *game.renderer;
   brodek::Startup& app = *game.app;
   drive::StoryFight fight(app);
   fight.start(2);  // the second round, the first already won
@@ -36,36 +84,91 @@ TEST(TalkHint, ReadsOverTheBrightSkyOfTheRiverPalace) {
   for (int i = 0; i < 1800 && !hintShown(); ++i) app.step();
   ASSERT_TRUE(hintShown()) << "the win talk shows its hint";
 
-  game.draw();
-  int width = 0, height = 0;
-  const auto pixels = renderer.readStage(width, height);
-  auto at = [&](int x, int y) {
-    const std::uint32_t p = pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width +
-                                   static_cast<std::size_t>(std::clamp(x, 0, width - 1))];
-    return Rgb{static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
-  };
+  const Ring ring = measureHint(game, *app.game().fightState.dialogues->textoBoton);
+  ASSERT_GT(ring.letters, 100) << "the hint's letters are drawn";
+  EXPECT_GE(ring.ringed, ring.letters * 95 / 100)
+      << ring.ringed << " of " << ring.letters << " letter pixels have a dark ring";
+}
 
-  const engine::TextField& hint = *app.game().fightState.dialogues->textoBoton;
-  const engine::Rect lines = hint.textBounds();
-  const engine::Point from = hint.localToGlobal({lines.x, lines.y});
-  const engine::Point to = hint.localToGlobal({lines.x + lines.width, lines.y + lines.height});
-  ASSERT_GT(to.x - from.x, 40);
-  // The letters: pale yellow pixels (the sky is blue, the clouds white, the flags' tips deep gold). Each must have
-  // a dark pixel within two pixels of it.
-  int letters = 0, ringed = 0;
-  for (int y = static_cast<int>(from.y); y < static_cast<int>(std::ceil(to.y)); ++y) {
-    for (int x = static_cast<int>(from.x); x < static_cast<int>(std::ceil(to.x)); ++x) {
-      const Rgb c = at(x, y);
-      if (c.luma() < 170 || std::abs(c.r - c.g) > 20 || c.b > c.g - 50) continue;
-      ++letters;
-      int darkest = 255;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) darkest = std::min(darkest, at(x + dx, y + dy).luma());
-      ringed += darkest < 100;
+// The story scenes' tap hint, where it lies on the pictures: the intro's cream trophy board with its red pins, the
+// ending's newspaper photo as the paper rises, and the sunburst behind the podium. Its letters are what drawing it
+// draws pale yellow over nothing; the band two pixels wide around them must be dark, a solid outline that keeps each
+// letter's shape on the palest picture.
+TEST(SceneHint, ReadsOverTheTrophyBoardAndTheEndingsPictures) {
+  struct Case {
+    brodek::ScreenTarget scene;
+    int page;
+    const char* where;
+  } cases[] = {
+      {brodek::ScreenTarget::Intro, 2, "the intro's trophy board"},
+      {brodek::ScreenTarget::Intro, 5, "the intro's trophy board, a later line"},
+      {brodek::ScreenTarget::Win, 1, "the ending's newspaper photo"},
+      {brodek::ScreenTarget::Win, 2, "the ending's sunburst"},
+      {brodek::ScreenTarget::Win, 4, "the ending's last page"},
+  };
+  for (const Case& c : cases) {
+    brodek::testing::RealGame game("brodek-scene-hint");
+    ASSERT_TRUE(game.open(7)) << game.error;
+    brodek::Startup& app = *game.app;
+    for (int i = 0; i < 400 && !app.game().mainMenu; ++i) app.step();
+    ASSERT_NE(app.game().mainMenu, nullptr);
+    brodek::requestScreenChange(*app.game().mainMenu, c.scene);
+    app.step();
+    brodek::Escena* scene = app.game().escena;
+    ASSERT_NE(scene, nullptr);
+    // Each page turned by a tap once its hint shows; the page of the case is left to settle (the paper to stop, the
+    // picture to fade in) with its hint on.
+    auto untilHinted = [&] {
+      for (int i = 0; i < 900 && !scene->textoBoton->visible; ++i) app.step();
+      ASSERT_TRUE(scene->textoBoton->visible) << c.where << ": page " << scene->sceneProgress;
+    };
+    while (scene->sceneProgress < c.page) {
+      untilHinted();
+      app.touch(0, engine::TouchPhase::Began, {384, 224});
+      app.step();
+      app.touch(0, engine::TouchPhase::Ended, {384, 224});
+      app.step();
     }
+    for (int i = 0; i < 240; ++i) app.step();
+    untilHinted();
+
+    // The letters are where the hint alone, over nothing, is drawn pale yellow.
+    const engine::TextField& hint = *scene->textoBoton;
+    const Frame shown = drawn(game);
+    std::vector<std::pair<engine::DisplayObject*, bool>> hidden;
+    for (const auto& child : scene->children()) {
+      if (child.get() == &hint) continue;
+      hidden.emplace_back(child.get(), child->visible);
+      child->visible = false;
+    }
+    const Frame alone = drawn(game);
+    for (auto& [child, was] : hidden) child->visible = was;
+    const engine::Rect lines = hint.textBounds();
+    const engine::Point from = hint.localToGlobal({lines.x, lines.y});
+    const engine::Point to = hint.localToGlobal({lines.right(), lines.bottom()});
+    auto letter = [&](int x, int y) {
+      const Rgb p = alone.at(x, y);
+      return p.luma() >= 110 && std::abs(p.r - p.g) <= 24 && p.b <= p.g - 40;
+    };
+    int letters = 0, band = 0, dark = 0;
+    for (int y = static_cast<int>(from.y) - 3; y < static_cast<int>(std::ceil(to.y)) + 3; ++y) {
+      for (int x = static_cast<int>(from.x) - 3; x < static_cast<int>(std::ceil(to.x)) + 3; ++x) {
+        if (letter(x, y)) {
+          ++letters;
+          continue;
+        }
+        bool near = false;
+        for (int dy = -2; dy <= 2 && !near; ++dy)
+          for (int dx = -2; dx <= 2 && !near; ++dx) near = letter(x + dx, y + dy);
+        if (!near) continue;
+        ++band;
+        dark += shown.at(x, y).luma() < 100;
+      }
+    }
+    EXPECT_GT(letters, 100) << c.where << ": the hint's letters are drawn";
+    EXPECT_GE(dark, band * 90 / 100) << c.where << ": " << dark << " of the " << band
+                                     << " pixels around the letters are dark";
   }
-  ASSERT_GT(letters, 100) << "the hint's letters are drawn";
-  EXPECT_GE(ringed, letters * 95 / 100) << ringed << " of " << letters << " letter pixels have a dark ring";
 }
 
 }  // namespace

@@ -141,8 +141,9 @@ void Escena::build() {
   }
   textoBoton = &addText(384, 100, 0, kHintY, t.TOCA_PARA_CONTINUAR, pressStart(6, kHintColour, engine::HAlign::Center));
   textoBoton->visible = false;
-  // The hint lies over the scenes' pictures, some of them as pale as its letters: a dark outline keeps it readable.
-  textoBoton->filter = std::make_shared<engine::GlowFilter>(0x1A1A1A, 6, 0.5f);
+  // The hint lies over the scenes' pictures, some of them as pale as its letters (the intro's cream trophy board, the
+  // newspaper's photo, the ending's sunburst): a solid dark outline, two pixels wide, keeps every letter readable.
+  textoBoton->filter = std::make_shared<engine::GlowFilter>(0x1A1A1A, 24, 3.0f);
   // On the ending's first page the newspaper's headline fills the top of the screen: the hint waits under the
   // narration, on the dark band, and goes back to the top with the first tap.
   if (kind_ == SceneKind::Win) textoBoton->y = kHintUnderNewspaperY;
