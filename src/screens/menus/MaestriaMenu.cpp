@@ -218,7 +218,11 @@ void MaestriaMenu::createHexagon(int n) {
   auto& icon = menu::addPicture(*scroll, s_, "maestria_" + pasarATresCifras(n), at.x, at.y);
   icon.touchable = false;
   auto& border = scroll->add<engine::Clip>(s_.assets.getAtlas().textures("reborde_maestria"), 20);
-  border.setPosition(at.x, at.y);
+  // The border is a little larger than its icon: it is centred on it, so that it rims all six sides alike.
+  const engine::Rect inner = icon.bounds(scroll);
+  const engine::Rect outer = border.bounds(&border);
+  border.setPosition(inner.x + (inner.width - outer.width) / 2 - outer.x,
+                     inner.y + (inner.height - outer.height) / 2 - outer.y);
   border.touchable = false;
   hexagonosArray["maestriaId" + std::to_string(n)] = &icon;
   hexagonosArray["bordeId" + std::to_string(n)] = &border;

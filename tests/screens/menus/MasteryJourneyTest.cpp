@@ -125,6 +125,18 @@ TEST_F(MasteryBoard, BuyALevelEquipBeRefusedASimilarOneAndTranscend) {
   EXPECT_EQ(c.transcendence, 125);
 }
 
+// Each hexagon's border, a little larger than its icon, lies centred on it: the same rim on every side.
+TEST_F(MasteryBoard, EachBorderIsCentredOnItsIcon) {
+  openSlot(1);
+  for (int id = 1; id <= 31; ++id) {
+    const engine::Rect icon = screen().hexagonosArray.at("maestriaId" + std::to_string(id))->bounds(nullptr);
+    const engine::Rect border = screen().hexagonosArray.at("bordeId" + std::to_string(id))->bounds(nullptr);
+    ASSERT_GT(border.width, icon.width) << id;
+    EXPECT_FLOAT_EQ(border.x + border.width / 2, icon.x + icon.width / 2) << id;
+    EXPECT_FLOAT_EQ(border.y + border.height / 2, icon.y + icon.height / 2) << id;
+  }
+}
+
 TEST_F(MasteryBoard, ATapPicksTheHexagonDrawnUnderItWithinFiftyUnitsOfItsMiddle) {
   openSlot(1);
   auto drawn = [&](int id) { return screen().hexagonosArray.at("maestriaId" + std::to_string(id))->bounds(nullptr); };
