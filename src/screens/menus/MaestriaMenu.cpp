@@ -19,6 +19,9 @@ constexpr std::uint32_t kDescriptionClosed = 0xECD38F;
 constexpr float kScrollX = 8;
 constexpr float kHexagon = 64;
 constexpr float kHexagonDrawn = 40;  // the icons are drawn this wide and high from the hexagon's place
+// Over the board the money counter stands right of the board's left panel, whose frame ends at 210, above the right
+// panel's frame and left of the back button.
+constexpr float kMoneyOverBoardX = 212;
 
 void recolour(engine::TextField* field, std::uint32_t colour) {
   if (!field) return;
@@ -144,6 +147,7 @@ void MaestriaMenu::showTranscendence() {
 }
 
 void MaestriaMenu::onFrame() {
+  if (!boardOpen()) hudMoney->x = HudMoney::homeX;
   if (power) power->setAlpha(power->alpha() - 0.02f);
   for (Maestria* card : slots) {
     if (!card) continue;
@@ -209,6 +213,7 @@ void MaestriaMenu::crearPopUpMaestrias(float popX, float popY) {
   seleccionarMaestria();
   ponerTodosLosFiltros();
   setChildIndex(hudMoney, numChildren() - 1);
+  hudMoney->x = kMoneyOverBoardX;
 }
 
 void MaestriaMenu::createHexagon(int n) {

@@ -125,6 +125,27 @@ TEST_F(MasteryBoard, BuyALevelEquipBeRefusedASimilarOneAndTranscend) {
   EXPECT_EQ(c.transcendence, 125);
 }
 
+// While the board is open the money counter lies in the gap its art leaves, in menu units: right of the left
+// panel's frame (which ends at 210), above the right panel's frame (from 20 down) and left of the back button; once
+// the board is closed it is back in its place on the screen.
+TEST_F(MasteryBoard, TheMoneyCounterKeepsOffTheBoardsFrame) {
+  auto inMenu = [](const engine::DisplayObject& o) {
+    const engine::Rect r = o.bounds(nullptr);
+    return engine::Rect{r.x / 2, r.y / 2, r.width / 2, r.height / 2};
+  };
+  const float onScreen = inMenu(*screen().hudMoney).x;
+  openSlot(1);
+  run("wait 30");
+  const engine::Rect money = inMenu(*screen().hudMoney);
+  ASSERT_GT(money.width, 80) << "the counter's picture is drawn";
+  EXPECT_GE(money.x, 210);
+  EXPECT_LE(money.bottom(), 20);
+  EXPECT_LE(money.right(), inMenu(*screen().popUpSelectMaestria->backButton).x);
+  screen().popUpSelectMaestria->activo = false;  // as its back button does
+  run("wait 30");
+  EXPECT_FLOAT_EQ(inMenu(*screen().hudMoney).x, onScreen);
+}
+
 // Each hexagon's border, a little larger than its icon, lies centred on it: the same rim on every side.
 TEST_F(MasteryBoard, EachBorderIsCentredOnItsIcon) {
   openSlot(1);
