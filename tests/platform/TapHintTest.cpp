@@ -15,28 +15,9 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
-};
-
-// A frame as the real renderer draws it, read back.
-struct Frame {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-  Rgb at(int x, int y) const {
-    const std::uint32_t p = pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width +
-                                   static_cast<std::size_t>(std::clamp(x, 0, width - 1))];
-    return Rgb{static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
-  }
-};
-
-Frame drawn(brodek::testing::RealGame& game) {
-  game.draw();
-  Frame f;
-  f.pixels = game.renderer->readStage(f.width, f.height);
-  return f;
-}
+using brodek::testing::drawn;
+using brodek::testing::Frame;
+using brodek::testing::Rgb;
 
 struct Band {
   int letters = 0, pixels = 0, dark = 0;
@@ -46,16 +27,7 @@ struct Band {
 // with everything else on the stage hidden, is drawn bright; the band's pixels count as dark below a luma of 100.
 Band outlineOf(brodek::testing::RealGame& game, const engine::TextField& field) {
   const Frame shown = drawn(game);
-  std::vector<std::pair<engine::DisplayObject*, bool>> hidden;
-  for (const engine::DisplayObject* o = &field; o->parent(); o = o->parent()) {
-    for (const auto& sibling : o->parent()->children()) {
-      if (sibling.get() == o) continue;
-      hidden.emplace_back(sibling.get(), sibling->visible);
-      sibling->visible = false;
-    }
-  }
-  const Frame alone = drawn(game);
-  for (auto& [object, was] : hidden) object->visible = was;
+  const Frame alone = brodek::testing::drawnAlone(game, field);
   const engine::Rect lines = field.textBounds();
   const engine::Point from = field.localToGlobal({lines.x, lines.y});
   const engine::Point to = field.localToGlobal({lines.right(), lines.bottom()});
