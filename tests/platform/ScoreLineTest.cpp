@@ -12,11 +12,12 @@ namespace {
 // with and without its record mark, keeps its letters and their shadow clear of the frame's top rim, and its top row
 // on the screen.
 TEST(ScoreLine, TheStoryScoreStandsClearOfTheFramesRim) {
+  brodek::testing::RealGame game("brodek-score-line");
+  ASSERT_TRUE(game.open(7)) << game.error;
+  brodek::Startup& app = *game.app;
+  for (int i = 0; i < 400 && !app.game().mainMenu; ++i) app.step();
   for (const int record : {1000, 10}) {  // above the score, and below it (the record mark shows)
     for (const char* language : {"LangES", "LangEN"}) {
-      brodek::testing::RealGame game("brodek-score-line");
-      ASSERT_TRUE(game.open(7)) << game.error;
-      brodek::Startup& app = *game.app;
       app.config().language = language;
       app.config().setLanguage();
       app.config().totalPoints = 14;
