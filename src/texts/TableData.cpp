@@ -1,7 +1,9 @@
 #include "texts/TableData.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace brodek::tables {
 
@@ -88,25 +90,42 @@ constexpr std::array<std::string_view, kUnlockableCount> kSpanishOrder{
     "UltraCombo",
 };
 
+// Where `key` stands in `keys`; a key that is not there stops the build when evaluated as a constant, and throws
+// when not, rather than naming a row past the end.
+constexpr std::size_t indexOf(const std::array<std::string_view, kUnlockableCount>& keys, std::string_view key) {
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) return i;
+  throw std::invalid_argument("no unlockable row has the key " + std::string(key));
+}
+
+// Every key of the table exactly once.
+constexpr bool namesEveryKeyOnce(const std::array<std::string_view, kUnlockableCount>& order) {
+  for (std::string_view key : kSpanishOrder)
+    if (std::count(order.begin(), order.end(), key) != 1) return false;
+  return true;
+}
+
 constexpr std::array<std::string_view, kUnlockableCount> englishOrder() {
   auto keys = kSpanishOrder;
-  std::iter_swap(std::find(keys.begin(), keys.end(), "RealPutoAmo"),
-                 std::find(keys.begin(), keys.end(), "puntuacionAbsurda"));
+  std::swap(keys[indexOf(keys, "RealPutoAmo")], keys[indexOf(keys, "puntuacionAbsurda")]);
   return keys;
 }
+
+constexpr std::array<std::string_view, kUnlockableCount> kEnglishOrder = englishOrder();
+static_assert(namesEveryKeyOnce(kSpanishOrder) && namesEveryKeyOnce(kEnglishOrder));
 
 }  // namespace
 
 const std::array<std::string_view, kUnlockableCount> kUnlockableKeys = kSpanishOrder;
-const std::array<std::string_view, kUnlockableCount> kEnglishUnlockableOrder = englishOrder();
+const std::array<std::string_view, kUnlockableCount> kEnglishUnlockableOrder = kEnglishOrder;
 
 namespace {
 
 void fillUnlockables(UnlockablesTable& table, const std::array<UnlockableWords, kUnlockableCount>& words,
                      const std::array<std::string_view, kUnlockableCount>& order) {
+  if (!namesEveryKeyOnce(order)) throw std::invalid_argument("an unlockables order must name every key once");
   for (std::string_view key : order) {
-    const auto i = static_cast<std::size_t>(std::find(kUnlockableKeys.begin(), kUnlockableKeys.end(), key) -
-                                            kUnlockableKeys.begin());
+    const std::size_t i = indexOf(kUnlockableKeys, key);
     UnlockableRow row;
     row.name = words[i].name;
     row.description = words[i].description;

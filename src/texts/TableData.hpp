@@ -47,6 +47,7 @@ struct LanguageWords {
   const std::array<std::string_view, kGameModeCount>& gameModes;
 };
 
+// Throws std::invalid_argument when the unlockables order does not name every key exactly once.
 LangTable makeTable(const LanguageWords& words);
 
 }  // namespace brodek::tables

@@ -3,10 +3,14 @@
 // The whole game on the real renderer, in an offscreen window of the stage's size, with its saves in a fresh
 // folder of its own that goes when the game does.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Startup.hpp"
 #include "platform/GlRenderer.hpp"
@@ -63,5 +67,43 @@ class RealGame {
  private:
   std::filesystem::path saves_;
 };
+
+struct Rgb {
+  int r, g, b;
+  int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
+};
+
+// A frame as the real renderer drew it, read back; pixels outside it read as its nearest edge.
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  Rgb at(int x, int y) const {
+    const std::uint32_t p = pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width +
+                                   static_cast<std::size_t>(std::clamp(x, 0, width - 1))];
+    return Rgb{static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+  }
+};
+
+inline Frame drawn(RealGame& game) {
+  game.draw();
+  Frame f;
+  f.pixels = game.renderer->readStage(f.width, f.height);
+  return f;
+}
+
+// The frame with only `object` drawn: everything beside it and beside each of its parents hidden for the while.
+inline Frame drawnAlone(RealGame& game, const engine::DisplayObject& object) {
+  std::vector<std::pair<engine::DisplayObject*, bool>> hidden;
+  for (const engine::DisplayObject* o = &object; o->parent(); o = o->parent()) {
+    for (const auto& sibling : o->parent()->children()) {
+      if (sibling.get() == o) continue;
+      hidden.emplace_back(sibling.get(), sibling->visible);
+      sibling->visible = false;
+    }
+  }
+  Frame alone = drawn(game);
+  for (auto& [sibling, was] : hidden) sibling->visible = was;
+  return alone;
+}
 
 }  // namespace brodek::testing

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "texts/LangTable.hpp"
+#include "texts/TableData.hpp"
 
 namespace brodek {
 namespace {
@@ -150,6 +151,28 @@ TEST(TextTables, UnlockablesAgreeInEveryKeyAndNumber) {
     EXPECT_NE(rows.at("logroSkinTanga").description.find("Brode∞"), std::string::npos);
     EXPECT_NE(rows.at("WinSkinTransform").description.find("Brode∞"), std::string::npos);
   }
+}
+
+// A table made from an order that names a key without a row's words, or names a key twice, is refused as it is
+// made; nothing is read past the words.
+TEST(TextTables, AnUnlockablesOrderThatMissesOrRepeatsAKeyIsRefused) {
+  static const std::array<tables::UnlockableWords, tables::kUnlockableCount> words{};
+  static const std::array<tables::MasteryWords, kMasteryCount> masteries{};
+  static const std::array<std::string_view, tables::kMasteryGroupCount> groups{};
+  static const std::array<tables::SkinWords, kSkinCount> skins{};
+  static const std::array<std::string_view, kStageCount> names{};
+  static const std::array<std::string_view, tables::kGameModeCount> modes{};
+  auto made = [&](const std::array<std::string_view, tables::kUnlockableCount>& order) {
+    return tables::makeTable(
+        {[](TextStrings&) {}, [](IntroRecord&) {}, words, order, masteries, groups, "", skins, names, {}, modes});
+  };
+  EXPECT_EQ(made(tables::kEnglishUnlockableOrder).desbloqueablesList.size(), 45u);
+  auto missing = tables::kEnglishUnlockableOrder;
+  missing[3] = "NoSuchAchievement";
+  EXPECT_THROW(made(missing), std::invalid_argument);
+  auto repeated = tables::kEnglishUnlockableOrder;
+  repeated[3] = repeated[4];
+  EXPECT_THROW(made(repeated), std::invalid_argument);
 }
 
 TEST(TextTables, MasteriesShareTiersPricesAndGroups) {

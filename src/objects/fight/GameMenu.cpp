@@ -114,7 +114,11 @@ void GameMenu::resetHighlights() {
 
 void GameMenu::closeHelp() {
   while (engine::DisplayObject* popUp = childByName("helpPopUp")) removeChild(popUp);
-  helpPopUp = nullptr;
+}
+
+BlackPopUp* GameMenu::helpPopUp() const {
+  const std::shared_ptr<BlackPopUp> popUp = help_.lock();
+  return popUp && popUp->parent() == this ? popUp.get() : nullptr;
 }
 
 void GameMenu::click() {
@@ -184,7 +188,7 @@ void GameMenu::showHelp() {
   popUp->setName("helpPopUp");
   popUp->x = -195;
   addChild(popUp);
-  helpPopUp = popUp.get();
+  help_ = popUp;
 
   auto& frame = popUp->add<engine::Image>(firstFrame(s_, "info_window"));
   frame.touchable = false;

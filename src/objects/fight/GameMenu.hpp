@@ -5,6 +5,7 @@
 // highlights while it is open and closes it once the fight runs again.
 
 #include <array>
+#include <memory>
 
 #include "core/Services.hpp"
 #include "engine/Clip.hpp"
@@ -41,7 +42,9 @@ class GameMenu : public engine::Container {
   engine::TextField* texto1 = nullptr;
   engine::TextField* texto2 = nullptr;
   std::array<engine::Container*, rows> menuCellActive{};
-  BlackPopUp* helpPopUp = nullptr;         // the move list, while it shows
+  // The move list while it shows on this menu, else none: the list's own back button may close it at any time, so
+  // the menu only watches it and never holds it.
+  BlackPopUp* helpPopUp() const;
   engine::TextField* moveNames = nullptr;  // its column of move names
   int lastTip = -1;                        // the tip the move list showed last
 
@@ -53,6 +56,7 @@ class GameMenu : public engine::Container {
   Services& s_;
   FightState& fight_;
   FightControls* controls_;
+  std::weak_ptr<BlackPopUp> help_;
 };
 
 }  // namespace brodek

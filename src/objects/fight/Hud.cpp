@@ -110,6 +110,27 @@ void Hud::setLaggingBar(engine::Image* bar, double width) {
   if (t && t->width() > 0) bar->scaleX = static_cast<float>(std::max(0.0, width) / t->width());
 }
 
+void Hud::placeScoreLine() {
+  // Any letter beyond plain ASCII but the opening marks "¡" and "¿" carries a mark above its capital.
+  const std::string& line = textScore.value();
+  bool marked = false;
+  for (std::size_t i = 0; i < line.size() && !marked; ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte < 0x80) continue;
+    const bool opening =
+        byte == 0xC2 && i + 1 < line.size() &&
+        (static_cast<unsigned char>(line[i + 1]) == 0xA1 || static_cast<unsigned char>(line[i + 1]) == 0xBF);
+    if (opening) {
+      ++i;
+      continue;
+    }
+    marked = true;
+  }
+  const float y = (marked ? scoreLineY : scoreLineYUnmarked) + static_cast<float>(distanciaYHud);
+  textScore.text->y = y;
+  textScore.shadow->y = y + 1;
+}
+
 void Hud::createHudArt() {
   GameConfig& c = s_.config;
   const Textos& tx = s_.textos();
@@ -131,8 +152,7 @@ void Hud::createHudArt() {
     HudArt->x = std::ceil(-HudArt->texture()->width() / 2);
     HudArt->y = std::ceil(-HudArt->texture()->height() / 2) + d;
   }
-  // Low enough that the accents of its capitals ("DAÑO", "¡RÉCORD!") stay below the top edge of the screen; drawn
-  // over the frame, whose top rim its lowest row of pixels then touches.
+  // Drawn over the frame; its height follows its text (placeScoreLine).
   textScore = addText(150, 130, -175, scoreLineY + d, 1.5f, 1,
                       format("fontPressStart", 5, 0xF5F5F5, HAlign::Left, VAlign::Top, -2), 0x222222, "");
   hudPerfectHero = addPicture(mainFrame("barra_perfect"), -174, -6 + d);
@@ -320,6 +340,7 @@ void Hud::setHudValues(double heroVida, double heroVidaTotal, double enemyVida, 
 
   // 6. Shadow, marks, meters, positions.
   textScore.shadow->setText(textScore.text->text());
+  placeScoreLine();
 
   const double heroLife = hero ? hero->vida : heroVida;
   if (std::ceil(heroLife) >= std::ceil(heroTotal)) {

@@ -39,7 +39,10 @@ class Hud : public engine::Container {
   static constexpr double meterHalfWidth = 28;
   static constexpr float comboCaptionWidth = 150;
   static constexpr float comboCaptionWidthMastery = 78;  // ends at -99, left of the mastery caption's box
-  static constexpr float scoreLineY = -12;               // the score line's top, before distanciaYHud
+  // The score line's top, before distanciaYHud: a line with accented letters ("DAÑO", "¡RÉCORD!") sits low enough
+  // for its marks to stay below the top edge of the screen; one without them higher, clear of the frame's top rim.
+  static constexpr float scoreLineY = -12;
+  static constexpr float scoreLineYUnmarked = -13.5f;
   static constexpr std::uint32_t nameColor = 0x2E1600;
 
   // `enemyId` names the opponent ("Tarvil" ... "Kedorb") and so its atlas; `controls` may be null (no touch layer).
@@ -132,6 +135,8 @@ class Hud : public engine::Container {
                        std::uint32_t shadowColor, const std::string& value);
   const engine::Texture* mainFrame(std::string_view prefix);
   void setLaggingBar(engine::Image* bar, double width);
+  // Puts the score line and its shadow at the height its text needs.
+  void placeScoreLine();
 
   Services& s_;
   FightState& fight_;

@@ -105,9 +105,10 @@ void Tutorial::setTutorial(const std::string& tipo) {
   } else if (tipo == "super") {
     only(hintSuper);
     hintTransform->setCurrentFrame(1);
-    // Inside the two banners of the hint, clear of their ends; the upper one keeps right of the combo counter.
+    // Inside the two banners of the hint, clear of their ends; the upper one keeps right of the combo counter, the
+    // lower one ends before the hand and ring that point at the punch button.
     place(caption1, tx.HAS_CONSEGUIDO_SUPER, 268, 214, 34);
-    place(caption2, tx.MANTEN_PUÑETAZO, 244, 272, 208);
+    place(caption2, tx.MANTEN_PUÑETAZO, 219, 222, 208);
     place(caption3, "", 345, 300, 208);
   } else if (tipo == "transform1") {
     only(hintTransform);

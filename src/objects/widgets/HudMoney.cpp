@@ -9,7 +9,7 @@ HudMoney::HudMoney(Services& services) : s_(services) {
       *this,
       [this] {
         if (textoHudMoney) return;
-        x = 196;
+        x = homeX;
         menu::addPicture(*this, s_, "money_hud");
         // No handler of its own, but the counter still catches a touch, so a press on it reaches nothing beneath.
         menu::addHitArea(*this, 0, 0, 75, 16);

@@ -10,6 +10,8 @@ namespace brodek {
 
 class HudMoney : public engine::Container {
  public:
+  static constexpr float homeX = 196;  // where it places itself at the top of its screen
+
   explicit HudMoney(Services& services);
   engine::TextField* textoHudMoney = nullptr;
   void update();

@@ -19,6 +19,9 @@ constexpr std::uint32_t kDescriptionClosed = 0xECD38F;
 constexpr float kScrollX = 8;
 constexpr float kHexagon = 64;
 constexpr float kHexagonDrawn = 40;  // the icons are drawn this wide and high from the hexagon's place
+// Over the board the money counter stands right of the board's left panel, whose frame ends at 210, above the right
+// panel's frame and left of the back button.
+constexpr float kMoneyOverBoardX = 212;
 
 void recolour(engine::TextField* field, std::uint32_t colour) {
   if (!field) return;
@@ -149,6 +152,7 @@ void MaestriaMenu::showTranscendence() {
 }
 
 void MaestriaMenu::onFrame() {
+  if (!boardOpen()) hudMoney->x = HudMoney::homeX;
   if (power) power->setAlpha(power->alpha() - 0.02f);
   for (Maestria* card : slots) {
     if (!card) continue;
@@ -214,6 +218,7 @@ void MaestriaMenu::crearPopUpMaestrias(float popX, float popY) {
   seleccionarMaestria();
   ponerTodosLosFiltros();
   setChildIndex(hudMoney, numChildren() - 1);
+  hudMoney->x = kMoneyOverBoardX;
 }
 
 void MaestriaMenu::createHexagon(int n) {
@@ -223,7 +228,11 @@ void MaestriaMenu::createHexagon(int n) {
   auto& icon = menu::addPicture(*scroll, s_, "maestria_" + pasarATresCifras(n), at.x, at.y);
   icon.touchable = false;
   auto& border = scroll->add<engine::Clip>(s_.assets.getAtlas().textures("reborde_maestria"), 20);
-  border.setPosition(at.x, at.y);
+  // The border is a little larger than its icon: it is centred on it, so that it rims all six sides alike.
+  const engine::Rect inner = icon.bounds(scroll);
+  const engine::Rect outer = border.bounds(&border);
+  border.setPosition(inner.x + (inner.width - outer.width) / 2 - outer.x,
+                     inner.y + (inner.height - outer.height) / 2 - outer.y);
   border.touchable = false;
   hexagonosArray["maestriaId" + std::to_string(n)] = &icon;
   hexagonosArray["bordeId" + std::to_string(n)] = &border;

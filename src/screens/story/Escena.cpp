@@ -39,6 +39,9 @@ engine::TextFormat pressStart(float size, std::uint32_t colour, engine::HAlign a
           .leading = size / 4};
 }
 
+// A solid dark outline, two pixels wide, for letters that lie straight on a picture as pale as they are.
+std::shared_ptr<engine::Filter> hintOutline() { return std::make_shared<engine::GlowFilter>(0x1A1A1A, 24, 3.0f); }
+
 engine::TextFormat brodekFont() {
   return {.font = "brodekfont",
           .size = engine::TextFormat::nativeSize,
@@ -141,8 +144,9 @@ void Escena::build() {
   }
   textoBoton = &addText(384, 100, 0, kHintY, t.TOCA_PARA_CONTINUAR, pressStart(6, kHintColour, engine::HAlign::Center));
   textoBoton->visible = false;
-  // The hint lies over the scenes' pictures, some of them as pale as its letters: a dark outline keeps it readable.
-  textoBoton->filter = std::make_shared<engine::GlowFilter>(0x1A1A1A, 6, 0.5f);
+  // The hint lies over the scenes' pictures, some of them as pale as its letters (the intro's cream trophy board, the
+  // newspaper's photo, the ending's sunburst): its outline keeps every letter readable.
+  textoBoton->filter = hintOutline();
   // On the ending's first page the newspaper's headline fills the top of the screen: the hint waits under the
   // narration, on the dark band, and goes back to the top with the first tap.
   if (kind_ == SceneKind::Win) textoBoton->y = kHintUnderNewspaperY;
@@ -425,6 +429,8 @@ void Escena::openRetryOffer() {
                                                       pressStart(6.8f, 0xFFFFFF, engine::HAlign::Center));
   question.setPosition(20, 95);
   question.touchable = false;
+  // The question crosses the starburst's pale centre: the hint's dark outline keeps its white letters readable there.
+  question.filter = hintOutline();
   // A button centres itself on its point as it joins the stage, so it is placed before it is added.
   auto retryMade = std::make_shared<Boton>(s_, "M", t.REINTENTAR, "publi");
   retryMade->setPosition(280, 182);

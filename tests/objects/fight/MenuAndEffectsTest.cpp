@@ -73,7 +73,7 @@ TEST_F(PauseMenu, TheMoveListsTipComesFromTheTransformedTipsOnlyOnceLearnt) {
     for (int i = 0; i < 400; ++i) {
       menu->showHelp();
       seen.insert(menu->lastTip);
-      menu->helpPopUp->removeFromParent();
+      menu->helpPopUp()->removeFromParent();
     }
     EXPECT_EQ(*seen.begin(), 0);
     EXPECT_EQ(*seen.rbegin(), learnt ? 12 : 8);
@@ -89,7 +89,7 @@ TEST_F(PauseMenu, TheMoveListLeavesOutTheTransformationWhileItIsLocked) {
     ASSERT_NE(menu->moveNames, nullptr);
     EXPECT_EQ(menu->moveNames->text(), texts.textos.LISTA_DE_ATAQUES_LABELS);
     heights[learnt] = menu->moveNames->boxHeight();
-    menu->helpPopUp->removeFromParent();
+    menu->helpPopUp()->removeFromParent();
   }
   EXPECT_FLOAT_EQ(heights[1] - heights[0], 18) << "one entry, a name and its input, shorter";
 }
@@ -98,13 +98,15 @@ TEST_F(PauseMenu, TheMoveListOpensAndClosesWhileTheFightIsPaused) {
   fight.pause = true;
   menu->visible = true;
   menu->showHelp();
-  BlackPopUp* popUp = menu->helpPopUp;
+  BlackPopUp* popUp = menu->helpPopUp();
+  ASSERT_NE(popUp, nullptr);
   steps(30);
   EXPECT_NEAR(popUp->windowArt->scaleY, 1, 1e-3);
   EXPECT_EQ(popUp->childAt(popUp->numChildren() - 1)->name().substr(0, 10), "backButton") << "above the list";
   popUp->activo = false;  // as its back button does
   steps(30);
   EXPECT_EQ(menu->childByName("helpPopUp"), nullptr);
+  EXPECT_EQ(menu->helpPopUp(), nullptr) << "the menu no longer points at the list its back button closed";
   EXPECT_TRUE(menu->visible) << "the menu stays open beneath";
 }
 

@@ -125,6 +125,39 @@ TEST_F(MasteryBoard, BuyALevelEquipBeRefusedASimilarOneAndTranscend) {
   EXPECT_EQ(c.transcendence, 125);
 }
 
+// While the board is open the money counter lies in the gap its art leaves, in menu units: right of the left
+// panel's frame (which ends at 210), above the right panel's frame (from 20 down) and left of the back button; once
+// the board is closed it is back in its place on the screen.
+TEST_F(MasteryBoard, TheMoneyCounterKeepsOffTheBoardsFrame) {
+  auto inMenu = [](const engine::DisplayObject& o) {
+    const engine::Rect r = o.bounds(nullptr);
+    return engine::Rect{r.x / 2, r.y / 2, r.width / 2, r.height / 2};
+  };
+  const float onScreen = inMenu(*screen().hudMoney).x;
+  openSlot(1);
+  run("wait 30");
+  const engine::Rect money = inMenu(*screen().hudMoney);
+  ASSERT_GT(money.width, 80) << "the counter's picture is drawn";
+  EXPECT_GE(money.x, 210);
+  EXPECT_LE(money.bottom(), 20);
+  EXPECT_LE(money.right(), inMenu(*screen().popUpSelectMaestria->backButton).x);
+  screen().popUpSelectMaestria->activo = false;  // as its back button does
+  run("wait 30");
+  EXPECT_FLOAT_EQ(inMenu(*screen().hudMoney).x, onScreen);
+}
+
+// Each hexagon's border, a little larger than its icon, lies centred on it: the same rim on every side.
+TEST_F(MasteryBoard, EachBorderIsCentredOnItsIcon) {
+  openSlot(1);
+  for (int id = 1; id <= 31; ++id) {
+    const engine::Rect icon = screen().hexagonosArray.at("maestriaId" + std::to_string(id))->bounds(nullptr);
+    const engine::Rect border = screen().hexagonosArray.at("bordeId" + std::to_string(id))->bounds(nullptr);
+    ASSERT_GT(border.width, icon.width) << id;
+    EXPECT_FLOAT_EQ(border.x + border.width / 2, icon.x + icon.width / 2) << id;
+    EXPECT_FLOAT_EQ(border.y + border.height / 2, icon.y + icon.height / 2) << id;
+  }
+}
+
 TEST_F(MasteryBoard, ATapPicksTheHexagonDrawnUnderItWithinFiftyUnitsOfItsMiddle) {
   openSlot(1);
   auto drawn = [&](int id) { return screen().hexagonosArray.at("maestriaId" + std::to_string(id))->bounds(nullptr); };
