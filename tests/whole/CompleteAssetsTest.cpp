@@ -322,12 +322,12 @@ TEST_P(CompleteAssets, ThePauseMenuAndItsMoveListWithEveryTip) {
     for (int i = 0; i < 60 && tips.size() < (transform ? 13u : 9u); ++i) {
       whole.tapOn(*menu->menuCellActive[1]);
       whole.steps(20);
-      ASSERT_NE(menu->helpPopUp, nullptr);
+      ASSERT_NE(menu->helpPopUp(), nullptr);
       tips.insert(menu->lastTip);
       whole.look(where + ", tip " + std::to_string(menu->lastTip));
       std::vector<const engine::TextField*> texts;  // the names, the inputs and the tip
       const engine::DisplayObject* window = nullptr;
-      for (const auto& child : menu->helpPopUp->children()) {
+      for (const auto& child : menu->helpPopUp()->children()) {
         if (const auto* field = dynamic_cast<const engine::TextField*>(child.get())) texts.push_back(field);
         if (child->name() == "info_window" || (!window && dynamic_cast<const engine::Image*>(child.get()))) {
           window = child.get();
@@ -340,7 +340,7 @@ TEST_P(CompleteAssets, ThePauseMenuAndItsMoveListWithEveryTip) {
       EXPECT_GE(tip.y - list.bottom(), 10) << where << ": the tip sits right under the list: " << texts[2]->plainText();
       constexpr float rim = 40;  // the window's frame, in stage pixels, up to its inner line
       EXPECT_LE(tip.bottom(), window->bounds(nullptr).bottom() - rim) << where << ": " << texts[2]->plainText();
-      whole.tapOn(*menu->helpPopUp->backButton);
+      whole.tapOn(*menu->helpPopUp()->backButton);
       whole.steps(20);
     }
     EXPECT_EQ(tips.size(), transform ? 13u : 9u);
