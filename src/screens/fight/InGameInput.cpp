@@ -234,18 +234,42 @@ void InGameInput::onTouch(engine::Event& event, int zone) {
   if (t.phase == TouchPhase::Began) {
     if (!fight_.screen) return;  // no fight: the controls do nothing
     fingers_[t.id] = {zone, fight_.screen};
-  } else if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended) {
+  } else if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
+    const bool gone = t.phase != TouchPhase::Moved;
     auto it = fingers_.find(t.id);
     // A finger let go of by a hide, or one that began under another fight, is nobody's any more.
     if (it == fingers_.end() || it->second.zone != zone || it->second.fight != fight_.screen) {
-      if (t.phase == TouchPhase::Ended && it != fingers_.end()) fingers_.erase(it);
+      if (gone && it != fingers_.end()) fingers_.erase(it);
       return;
     }
-    if (t.phase == TouchPhase::Ended) fingers_.erase(it);
+    if (gone) fingers_.erase(it);
   } else {
     return;  // resting still and hovering do nothing
   }
-  update_.push_back({zone, t.phase, t.global});
+  if (t.phase == TouchPhase::Cancelled) {
+    // A cut-off finger lets go of its control at once, not at an update that may be far off (the game may be going
+    // to the background), and what it had changed in this update is dropped with it.
+    std::erase_if(update_, [&](const ZoneTouch& queued) { return queued.finger == t.id; });
+    letGo(zone);
+    return;
+  }
+  update_.push_back({t.id, zone, t.phase, t.global});
+}
+
+void InGameInput::letGo(int zone) {
+  switch (zone) {
+    case JoystickZone:
+      joystickTouch(TouchPhase::Ended, 0, 0);
+      break;
+    case PunchZone:
+      buttonTouch(true, TouchPhase::Ended);
+      break;
+    case KickZone:
+      buttonTouch(false, TouchPhase::Ended);
+      break;
+    default:
+      break;  // the menu zone acts only when touched
+  }
 }
 
 // The zones that changed in one update act in the order joystick, punch, kick, menu, so that a direction pushed in
