@@ -274,12 +274,13 @@ void InGameInput::letGo(int zone) {
 
 // The zones that changed in one update act in the order joystick, punch, kick, menu, so that a direction pushed in
 // the same update as a button is already held when the button writes the key buffer. One finger's changes keep
-// their order.
+// their order. The menu zone acts once per update: a second finger on it would close at once what the first opened.
 void InGameInput::handleUpdate() {
   std::vector<ZoneTouch> update = std::move(update_);
   update_.clear();
   std::stable_sort(update.begin(), update.end(),
                    [](const ZoneTouch& a, const ZoneTouch& b) { return a.zone < b.zone; });
+  bool menuTouched = false;
   for (const ZoneTouch& t : update) {
     switch (t.zone) {
       case JoystickZone:
@@ -292,6 +293,8 @@ void InGameInput::handleUpdate() {
         buttonTouch(false, t.phase);
         break;
       case MenuZone:
+        if (t.phase != TouchPhase::Began || menuTouched) break;
+        menuTouched = true;
         menuTouch(t.phase);
         break;
       default:

@@ -295,6 +295,18 @@ TEST_F(FingerFight, APunchHeldIntoTheBackgroundFiresNoDobleO) {
   EXPECT_EQ(hero().superPoints, 64);
 }
 
+// Two fingers on the menu zone in one update open the pause once; the second does not close it again.
+TEST_F(FingerFight, TwoPressesOfTheMenuZoneInOneUpdatePauseOnce) {
+  startQuietFight();
+  app->touch(1, engine::TouchPhase::Began, kMenuZone);
+  app->touch(2, engine::TouchPhase::Began, {330, 20});
+  step();
+  steps(2);
+  EXPECT_TRUE(fight().pause);
+  EXPECT_TRUE(fight().gameMenu->visible);
+  EXPECT_EQ(game().inGameInput->pauseRequests, 1);
+}
+
 // Leaving the clone's arrival through the pause menu, by touch, carries nothing of its scene into the next fight.
 TEST_F(FingerFight, LeavingTheClonesArrivalByThePauseMenuLeavesNoSceneBehind) {
   startFight(5);
