@@ -237,9 +237,14 @@ void InGameInput::onTouch(engine::Event& event, int zone) {
   } else if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
     const bool gone = t.phase != TouchPhase::Moved;
     auto it = fingers_.find(t.id);
-    // A finger let go of by a hide, or one that began under another fight, is nobody's any more.
+    // A finger let go of by a hide, or one that began under another fight, is nobody's any more. The latter's
+    // control still comes back to rest when it goes; the fight of now is not told, its keys are its own.
     if (it == fingers_.end() || it->second.zone != zone || it->second.fight != fight_.screen) {
-      if (gone && it != fingers_.end()) fingers_.erase(it);
+      if (gone && it != fingers_.end()) {
+        const bool stale = it->second.zone == zone;
+        fingers_.erase(it);
+        if (stale) rest(zone);
+      }
       return;
     }
     if (gone) fingers_.erase(it);
@@ -254,6 +259,20 @@ void InGameInput::onTouch(engine::Event& event, int zone) {
     return;
   }
   update_.push_back({t.id, zone, t.phase, t.global});
+}
+
+void InGameInput::rest(int zone) {
+  for (const auto& [id, finger] : fingers_)
+    if (finger.zone == zone) return;  // another finger holds it now
+  if (zone == JoystickZone) {
+    for (int code : {fightkeys::Left, fightkeys::Right, fightkeys::Up, fightkeys::Down}) held_.erase(code);
+    joystick->setAlpha(0.12f);
+    joystick->setPosition(joystickBase->x, joystickBase->y);
+    joystickBase->setAlpha(0.15f);
+  } else if (zone == PunchZone || zone == KickZone) {
+    held_.erase(zone == PunchZone ? fightkeys::Punch : fightkeys::Kick);
+    setButtonLook(zone == PunchZone, false);
+  }
 }
 
 void InGameInput::letGo(int zone) {
@@ -343,6 +362,9 @@ void InGameInput::joystickTouch(TouchPhase phase, float x, float y) {
     if (fight_.keyPressedLeft) release(fightkeys::Left);
     release(fightkeys::Down);
     release(fightkeys::Up);
+    // A direction that a key let go of meanwhile is not held by the joystick either.
+    held_.erase(fightkeys::Right);
+    held_.erase(fightkeys::Left);
     joystick->setAlpha(0.12f);
     joystick->setPosition(joystickBase->x, joystickBase->y);
     joystickBase->setAlpha(0.15f);

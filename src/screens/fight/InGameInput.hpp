@@ -78,6 +78,8 @@ class InGameInput : public engine::Container, public FightControls {
   void onTouch(engine::Event& event, int zone);
   // Releases what the zone's finger held, as its lift would without acting.
   void letGo(int zone);
+  // Puts the zone's control back at rest in this layer alone, for a finger whose fight has gone.
+  void rest(int zone);
   void fixedRule(float x, float y);
   void floatingRule(float x, float y);
   void press(int code);

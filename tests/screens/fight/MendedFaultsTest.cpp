@@ -295,6 +295,27 @@ TEST_F(FingerFight, APunchHeldIntoTheBackgroundFiresNoDobleO) {
   EXPECT_EQ(hero().superPoints, 64);
 }
 
+// A thumb on the joystick and a finger on punch held while one round gives way to the next come back to rest when
+// they lift in the new round: the knob on its base, the button unlit, nothing held for the new round.
+TEST_F(FingerFight, ControlsHeldThroughARoundChangeRestWhenTheirFingersLift) {
+  startQuietFight();
+  app->touch(1, engine::TouchPhase::Began, {250, 360});
+  app->touch(2, engine::TouchPhase::Began, {690, 370});
+  step();
+  InGame* first = &screen();
+  requestScreenChange(screen(), ScreenTarget::Next);
+  step();
+  ASSERT_TRUE(game().InGameScreen && game().InGameScreen != first) << "the next round";
+  app->touch(1, engine::TouchPhase::Ended, {250, 360});
+  app->touch(2, engine::TouchPhase::Ended, {690, 370});
+  step();
+  const InGameInput& controls = *game().inGameInput;
+  EXPECT_FLOAT_EQ(controls.joystick->x, controls.joystickBase->x);
+  EXPECT_FLOAT_EQ(controls.joystick->y, controls.joystickBase->y);
+  EXPECT_EQ(controls.icoPunch->filter, nullptr);
+  EXPECT_TRUE(controls.heldKeys().empty());
+}
+
 // Two fingers on the menu zone in one update open the pause once; the second does not close it again.
 TEST_F(FingerFight, TwoPressesOfTheMenuZoneInOneUpdatePauseOnce) {
   startQuietFight();
