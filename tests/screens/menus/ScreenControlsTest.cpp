@@ -14,6 +14,7 @@
 #include "core/RecordFile.hpp"
 #include "core/SavedRecord.hpp"
 #include "screens/menus/HallOfFame.hpp"
+#include "screens/menus/MaestriaMenu.hpp"
 #include "screens/menus/MainMenu.hpp"
 #include "screens/menus/OptionsMenu.hpp"
 #include "screens/menus/PlayMenu.hpp"
@@ -192,6 +193,26 @@ TEST_F(ScreenControls, AButtonUnderARestingFingerDoesNotActThroughTheBackground)
     tapAt(kThumbX, kThumbY);  // back to the bar for the next case
     wait(40);
   }
+}
+
+// A mastery slot pressed when the game goes to the background opens no board, and the pressed card fades back in.
+TEST_F(ScreenControls, AMasterySlotUnderARestingFingerOpensNoBoardThroughTheBackground) {
+  app->config().unlockedLogros["PutoAmo"] = 2;
+  app->config().currentGameMode = GameMode::Mastery;
+  tap("barCell0");
+  tap("empezarOn");
+  auto* mastery = sub<MaestriaMenu>();
+  ASSERT_NE(mastery, nullptr);
+  const engine::Point at = mastery->slots[0]->bounds(nullptr).center();
+  run("press 1 " + std::to_string(at.x) + " " + std::to_string(at.y));
+  wait(3);
+  ASSERT_LT(mastery->slots[0]->alpha(), 1) << "the pressed look";
+  run("deactivate");
+  run("activate");
+  run("release 1");
+  wait(30);
+  EXPECT_FALSE(mastery->boardOpen());
+  EXPECT_FLOAT_EQ(mastery->slots[0]->alpha(), 1) << "the card fades back in";
 }
 
 }  // namespace
