@@ -18,7 +18,7 @@ struct ScreenSize {
 // What the platform drives: the game's entry object implements it, made from the platform's services alone
 // (a constructor taking engine::Platform&). Calls come from one thread; input arrives between steps, and
 // deactivate and activate strictly in turn, starting with a deactivation. Before a deactivation the platform lets
-// go of every key and touch it had reported as held.
+// go of every key it had reported as held and cancels every such touch (a cut-off touch is not a lift).
 class Application {
  public:
   virtual ~Application() = default;

@@ -26,7 +26,9 @@ inline constexpr std::string_view KeyUp = "keyUp";
 inline constexpr std::string_view Complete = "complete";
 }  // namespace events
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Hover };
+// Cancelled: the touch was cut off without a lift (the game went to the background). Nothing acts on it as on a
+// lift; whatever holds something for that finger lets go of it.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Hover, Cancelled };
 
 struct Touch {
   int id = 0;  // the finger; the mouse is finger 0

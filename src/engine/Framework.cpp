@@ -85,8 +85,9 @@ void Framework::step() {
   while (!pending_.empty()) {
     Input in = pending_.front();
     pending_.pop_front();
+    const bool lifts = in.phase == TouchPhase::Ended || in.phase == TouchPhase::Cancelled;
     bool isRelease = (in.kind == Input::Kind::KeyUp && pressedKeys.count(in.code)) ||
-                     (in.kind == Input::Kind::Touch && in.phase == TouchPhase::Ended && pressedFingers.count(in.code));
+                     (in.kind == Input::Kind::Touch && lifts && pressedFingers.count(in.code));
     bool blocked = false;
     for (auto& l : later)
       blocked |= l.code == in.code && (l.kind == Input::Kind::Touch) == (in.kind == Input::Kind::Touch);

@@ -36,7 +36,7 @@ class Framework {
   const Rect& viewport() const { return viewport_; }
   Point toStage(Point pixels) const;
 
-  // Stopped: steps do nothing and input is dropped. Stopping first releases every held key and touch.
+  // Stopped: steps do nothing and input is dropped. Stopping first releases every held key and cancels every touch.
   void start() { started_ = true; }
   void stop();
   bool started() const { return started_; }
@@ -46,7 +46,7 @@ class Framework {
   void touch(int finger, TouchPhase phase, Point pixels);
   void keyDown(int code);
   void keyUp(int code);
-  // Releases every held key and touch at once (losing focus).
+  // Releases every held key and cancels every touch at once (losing focus): no touch ends as a lift.
   void releaseAll();
 
   void step();

@@ -77,7 +77,7 @@ void Stage::touch(int finger, TouchPhase phase, Point where) {
   if (it == touches_.end()) return;  // a move or release without a press
   auto target = it->second.target.lock();
   it->second.where = where;
-  if (phase == TouchPhase::Ended) touches_.erase(it);
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(it);
   t.target = target.get();
   dispatchTouch(t, target.get());
 }
@@ -85,7 +85,7 @@ void Stage::touch(int finger, TouchPhase phase, Point where) {
 void Stage::cancelTouches() {
   while (!touches_.empty()) {
     auto [finger, active] = *touches_.begin();
-    touch(finger, TouchPhase::Ended, active.where);
+    touch(finger, TouchPhase::Cancelled, active.where);
   }
 }
 

@@ -24,7 +24,7 @@ class Stage final : public Container {
   // A touch update in stage units. A touch belongs to the object on which it began until it ends; the event
   // bubbles up from that object. Hover goes to what lies under the pointer.
   void touch(int finger, TouchPhase phase, Point where);
-  // Ends every touch in progress, as if each finger had been lifted where it was.
+  // Cancels every touch in progress where it was: its target gets Cancelled, never Ended.
   void cancelTouches();
   int activeTouches() const { return static_cast<int>(touches_.size()); }
 

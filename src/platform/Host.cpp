@@ -194,9 +194,10 @@ void InputRouter::setActive(bool active) {
   }
   for (int code : held_) app_.keyUp(code);
   held_.clear();
-  if (mouseDown_) app_.touch(0, engine::TouchPhase::Ended, last_);
+  // The fingers did not lift: their touches are cut off, and nothing may act on them as on a lift.
+  if (mouseDown_) app_.touch(0, engine::TouchPhase::Cancelled, last_);
   mouseDown_ = false;
-  for (auto& [id, finger] : fingers_) app_.touch(finger, engine::TouchPhase::Ended, last_);
+  for (auto& [id, finger] : fingers_) app_.touch(finger, engine::TouchPhase::Cancelled, last_);
   fingers_.clear();
   app_.deactivate();
 }

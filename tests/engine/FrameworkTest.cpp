@@ -59,20 +59,24 @@ TEST_F(Loop, ATapShorterThanAStepIsSeenOnTwoSteps) {
   EXPECT_EQ(log, (std::vector<std::string>{"down 65", "touch 0", "frame 1", "up 65", "touch 3", "frame 2"}));
 }
 
-TEST_F(Loop, StoppingReleasesWhatIsHeldAndDropsInput) {
+// Stopping lets go of held keys and cancels held touches: a cut-off touch is never reported as a lift, and the
+// finger's later lift, after the restart, reaches nobody.
+TEST_F(Loop, StoppingReleasesKeysCancelsTouchesAndDropsInput) {
   fw.keyDown(37);
   fw.touch(0, TouchPhase::Began, {60, 20});
   fw.step();
   log.clear();
   fw.stop();
-  EXPECT_EQ(log, (std::vector<std::string>{"up 37", "touch 3"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"up 37", "touch 5"}));
+  EXPECT_EQ(fw.stage().activeTouches(), 0);
   fw.keyDown(39);
   fw.step();
   EXPECT_EQ(log.size(), 2u);  // nothing runs while stopped
   EXPECT_EQ(fw.clock().steps(), 1);
   fw.start();
+  fw.touch(0, TouchPhase::Ended, {60, 20});
   fw.step();
-  EXPECT_EQ(log.back(), "frame 2");
+  EXPECT_EQ(log, (std::vector<std::string>{"up 37", "touch 5", "frame 2"}));
 }
 
 TEST_F(Loop, TheClockRunsAfterTheFrameHandlersAndRemovedObjectsGoAtTheStepsEnd) {

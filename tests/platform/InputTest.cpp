@@ -87,7 +87,8 @@ TEST_F(Router, LosingFocusLetsGoOfEverythingAndLifecycleCallsAlternate) {
   router.handle(key(SDL_KEYUP, SDLK_RIGHT));              // already let go
   router.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   router.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  EXPECT_EQ(app.log, (std::vector<std::string>{"up 39", "touch 0 3", "deactivate", "activate"}));
+  // The held mouse button is cut off (5), not lifted (3).
+  EXPECT_EQ(app.log, (std::vector<std::string>{"up 39", "touch 0 5", "deactivate", "activate"}));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_FALSE(router.handle(quit));

@@ -84,6 +84,23 @@ std::string menuPage(const MainMenu& menu) {
 
 std::string dump(const GameConfig& config) { return recordToJson(config).dump(); }
 
+// What a control still holds although no finger and no key is down; nullptr when nothing is held.
+const char* heldControl(Startup& app) {
+  if (app.stage().activeTouches() > 0) return "a touch";
+  const Game& game = app.game();
+  if (const InGameInput* c = game.inGameInput; c && c->joystick) {
+    if (!c->heldKeys().empty()) return "a touch control's key";
+    if (c->icoPunch->filter || c->icoKick->filter) return "a pressed button's look";
+    if (c->joystick->x != c->joystickBase->x || c->joystick->y != c->joystickBase->y) return "the joystick's knob";
+  }
+  const FightState& f = game.fightState;
+  const bool down = f.hero && f.hero->keyPressedDown;
+  if (game.InGameScreen &&
+      (f.keyPressedLeft || f.keyPressedRight || f.keyPressedUp || down || f.keyPressedP || f.keyPressedK))
+    return "a fight key";
+  return nullptr;
+}
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path folder)
@@ -285,6 +302,17 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
     return std::tuple(game.inGameInput->pauseRequests, f.gameMenu->visible, f.hud->visible,
                       game.inGameInput->KickButton->visible);
   };
+  // While the game is away nothing acts: the screen, the money and the record stay as they left; and as no finger
+  // or key is down when it comes back, no control may be held then either.
+  auto awayState = [&] { return where() + (game.mainMenu ? menuPage(*game.mainMenu) : "") + dump(config); };
+  std::string leftAs;
+  auto comeBack = [&]() -> std::string {
+    app->activate();
+    away = false;
+    if (awayState() != leftAs) return "the game acted while away: " + awayState() + " instead of " + leftAs;
+    if (const char* held = heldControl(*app)) return std::string("back from the background, ") + held + " is held";
+    return {};
+  };
   auto toPixels = [&](float x, float y) {
     engine::Rect vp = app->viewport();
     return engine::Point{vp.x + x * vp.width / Startup::stageWidth, vp.y + y * vp.height / Startup::stageHeight};
@@ -356,6 +384,7 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
         // Leaving the app and coming back, sometimes with input in between that nobody may see.
         if (!away) {
           const auto scene = hiddenScene();
+          leftAs = awayState();
           app->deactivate();
           if (scene && hiddenScene() != scene)
             return "going to the background in the scene " + std::string(sceneName(*game.fightState.goScene)) +
@@ -364,17 +393,13 @@ std::string RandomPlayer::playOneGame(std::int64_t budget) {
           fingers.clear();
           keys.clear();
         } else {
-          app->activate();
-          away = false;
+          fault = comeBack();
         }
       } else {
         screen = kScreens[static_cast<std::size_t>(between(0, kScreens.size() - 1))];
         app->resize(screen, screen);
       }
-      if (away && chance(0.3)) {
-        app->activate();
-        away = false;
-      }
+      if (away && chance(0.3) && fault.empty()) fault = comeBack();
       if (fault.empty()) fault = step();
       if (!fault.empty()) return fault;
     }

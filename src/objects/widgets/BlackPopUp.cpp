@@ -135,6 +135,10 @@ void Scroller::onTouch(engine::Event& event) {
     case engine::TouchPhase::Ended:
       slide = true;
       break;
+    case engine::TouchPhase::Cancelled:  // cut off: the list lets go where it is, without a fling
+      slide = true;
+      slideSpeed = 0;
+      break;
     default:
       break;
   }

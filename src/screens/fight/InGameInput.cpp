@@ -234,28 +234,72 @@ void InGameInput::onTouch(engine::Event& event, int zone) {
   if (t.phase == TouchPhase::Began) {
     if (!fight_.screen) return;  // no fight: the controls do nothing
     fingers_[t.id] = {zone, fight_.screen};
-  } else if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended) {
+  } else if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
+    const bool gone = t.phase != TouchPhase::Moved;
     auto it = fingers_.find(t.id);
-    // A finger let go of by a hide, or one that began under another fight, is nobody's any more.
+    // A finger let go of by a hide, or one that began under another fight, is nobody's any more. The latter's
+    // control still comes back to rest when it goes; the fight of now is not told, its keys are its own.
     if (it == fingers_.end() || it->second.zone != zone || it->second.fight != fight_.screen) {
-      if (t.phase == TouchPhase::Ended && it != fingers_.end()) fingers_.erase(it);
+      if (gone && it != fingers_.end()) {
+        const bool stale = it->second.zone == zone;
+        fingers_.erase(it);
+        if (stale) rest(zone);
+      }
       return;
     }
-    if (t.phase == TouchPhase::Ended) fingers_.erase(it);
+    if (gone) fingers_.erase(it);
   } else {
     return;  // resting still and hovering do nothing
   }
-  update_.push_back({zone, t.phase, t.global});
+  if (t.phase == TouchPhase::Cancelled) {
+    // A cut-off finger lets go of its control at once, not at an update that may be far off (the game may be going
+    // to the background), and what it had changed in this update is dropped with it.
+    std::erase_if(update_, [&](const ZoneTouch& queued) { return queued.finger == t.id; });
+    letGo(zone);
+    return;
+  }
+  update_.push_back({t.id, zone, t.phase, t.global});
+}
+
+void InGameInput::rest(int zone) {
+  for (const auto& [id, finger] : fingers_)
+    if (finger.zone == zone) return;  // another finger holds it now
+  if (zone == JoystickZone) {
+    for (int code : {fightkeys::Left, fightkeys::Right, fightkeys::Up, fightkeys::Down}) held_.erase(code);
+    joystick->setAlpha(0.12f);
+    joystick->setPosition(joystickBase->x, joystickBase->y);
+    joystickBase->setAlpha(0.15f);
+  } else if (zone == PunchZone || zone == KickZone) {
+    held_.erase(zone == PunchZone ? fightkeys::Punch : fightkeys::Kick);
+    setButtonLook(zone == PunchZone, false);
+  }
+}
+
+void InGameInput::letGo(int zone) {
+  switch (zone) {
+    case JoystickZone:
+      joystickTouch(TouchPhase::Ended, 0, 0);
+      break;
+    case PunchZone:
+      buttonTouch(true, TouchPhase::Ended);
+      break;
+    case KickZone:
+      buttonTouch(false, TouchPhase::Ended);
+      break;
+    default:
+      break;  // the menu zone acts only when touched
+  }
 }
 
 // The zones that changed in one update act in the order joystick, punch, kick, menu, so that a direction pushed in
 // the same update as a button is already held when the button writes the key buffer. One finger's changes keep
-// their order.
+// their order. The menu zone acts once per update: a second finger on it would close at once what the first opened.
 void InGameInput::handleUpdate() {
   std::vector<ZoneTouch> update = std::move(update_);
   update_.clear();
   std::stable_sort(update.begin(), update.end(),
                    [](const ZoneTouch& a, const ZoneTouch& b) { return a.zone < b.zone; });
+  bool menuTouched = false;
   for (const ZoneTouch& t : update) {
     switch (t.zone) {
       case JoystickZone:
@@ -268,6 +312,8 @@ void InGameInput::handleUpdate() {
         buttonTouch(false, t.phase);
         break;
       case MenuZone:
+        if (t.phase != TouchPhase::Began || menuTouched) break;
+        menuTouched = true;
         menuTouch(t.phase);
         break;
       default:
@@ -316,6 +362,9 @@ void InGameInput::joystickTouch(TouchPhase phase, float x, float y) {
     if (fight_.keyPressedLeft) release(fightkeys::Left);
     release(fightkeys::Down);
     release(fightkeys::Up);
+    // A direction that a key let go of meanwhile is not held by the joystick either.
+    held_.erase(fightkeys::Right);
+    held_.erase(fightkeys::Left);
     joystick->setAlpha(0.12f);
     joystick->setPosition(joystickBase->x, joystickBase->y);
     joystickBase->setAlpha(0.15f);

@@ -76,6 +76,10 @@ class InGameInput : public engine::Container, public FightControls {
  private:
   void build();
   void onTouch(engine::Event& event, int zone);
+  // Releases what the zone's finger held, as its lift would without acting.
+  void letGo(int zone);
+  // Puts the zone's control back at rest in this layer alone, for a finger whose fight has gone.
+  void rest(int zone);
   void fixedRule(float x, float y);
   void floatingRule(float x, float y);
   void press(int code);
@@ -99,6 +103,7 @@ class InGameInput : public engine::Container, public FightControls {
   std::map<int, Finger> fingers_;
   // The zone touches of the current touch update, handled together at its end.
   struct ZoneTouch {
+    int finger = 0;
     int zone = 0;
     engine::TouchPhase phase{};
     engine::Point at;

@@ -73,6 +73,10 @@ void HorizontalMenu::onTouch(engine::Event& e) {
     slideSpeed = t->global.x - t->previous.x;
   } else if (t->phase == TouchPhase::Ended) {
     slide = true;
+  } else if (t->phase == TouchPhase::Cancelled) {  // cut off: the bar lets go where it is, without a fling
+    slide = true;
+    slideSpeed = 0;
+    return;
   }
   const bool tap = std::abs(t->global.x - mouseXIni) <= 10 && std::abs(t->global.y - mouseYIni) <= 10;
   if (tap) {

@@ -432,6 +432,7 @@ void MaestriaMenu::isPressed(engine::Event& event) {
         card->setAlpha(0.2f);
         visibilizarBotones = false;
       }
+      if (touchOn(event, card, TouchPhase::Cancelled)) visibilizarBotones = true;  // fades back in, opens nothing
       if (const auto* t = touchOn(event, card, TouchPhase::Ended)) {
         visibilizarBotones = true;
         currentSlotMaestria = i;
@@ -443,9 +444,10 @@ void MaestriaMenu::isPressed(engine::Event& event) {
       }
     }
   } else {
-    // A card pressed before the board opened still fades back in when its finger lifts.
+    // A card pressed before the board opened still fades back in when its finger lifts or is cut off.
     for (Maestria* card : slots) {
-      if (touchOn(event, card, TouchPhase::Ended)) visibilizarBotones = true;
+      if (touchOn(event, card, TouchPhase::Ended) || touchOn(event, card, TouchPhase::Cancelled))
+        visibilizarBotones = true;
     }
   }
   // The board's controls answer only while it is open and the confirmation is not.

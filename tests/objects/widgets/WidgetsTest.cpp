@@ -131,6 +131,23 @@ TEST_F(Widgets, AScrollerSpringsBackFromBothEnds) {
   EXPECT_NEAR(scroller->y, 224 - 500 + 9 / 1.1f, 0.01f);
 }
 
+// A drag that the background cuts off lets go where it is: the list takes no glide that the finger never gave.
+TEST_F(Widgets, AScrollerCutOffMidDragStaysWhereItWas) {
+  auto scroller = std::make_shared<Scroller>(340, 224);
+  view->addChild(scroller);
+  scroller->add<engine::Quad>(300, 1000);
+  scroller->y = -300;
+  touch(0, TouchPhase::Began, 100, 100);
+  steps(1);
+  touch(0, TouchPhase::Moved, 100, 130);
+  steps(1);
+  const float held = scroller->y;
+  framework.stop();
+  framework.start();
+  steps(30);
+  EXPECT_FLOAT_EQ(scroller->y, held);
+}
+
 TEST_F(Widgets, TheMoneyCounterShowsPlainDigitsWhenAsked) {
   config.dedezuded = 12000;
   auto& money = make<HudMoney>();

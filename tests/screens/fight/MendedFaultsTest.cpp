@@ -1,4 +1,5 @@
 #include "screens/fight/FightFixture.hpp"
+#include "screens/fight/InGameInput.hpp"
 
 namespace brodek::testing {
 namespace {
@@ -224,6 +225,107 @@ TEST_F(FingerFight, ThePauseMenuHidesItsMoveListWithIt) {
   touchAt(1, kMenuZone);
   ASSERT_TRUE(fight().gameMenu->visible);
   EXPECT_EQ(fight().gameMenu->childByName("helpPopUp"), nullptr) << "the next pause opens on the menu alone";
+}
+
+// A finger resting on a row of the pause menu when the game goes to the background is cut off, not lifted: the
+// fight that the menu holds is still paused under it when the game comes back, and the music stays down while away.
+TEST_F(FingerFight, ARowUnderARestingFingerDoesNotActThroughTheBackground) {
+  for (engine::Point row : {kContinueRow, kLeaveRow}) {
+    startQuietFight();
+    InGame* fought = &screen();
+    touchAt(1, kMenuZone);
+    ASSERT_TRUE(fight().gameMenu->visible);
+    app->touch(2, engine::TouchPhase::Began, row);
+    step();
+    app->deactivate();
+    EXPECT_EQ(game().InGameScreen, fought) << row.y;
+    EXPECT_EQ(app->audio().volumenActual, 0) << row.y;
+    app->activate();
+    app->touch(2, engine::TouchPhase::Ended, row);  // the platform forgot the finger; the game must too
+    seconds(2);
+    ASSERT_EQ(game().InGameScreen, fought) << row.y;
+    EXPECT_TRUE(fight().pause) << row.y;
+    EXPECT_TRUE(fight().gameMenu->visible) << row.y;
+  }
+}
+
+// Every control a finger held lets go the moment the background cuts that finger off: a thumb on the joystick and
+// fingers on both buttons through the count-in leave nothing held, and the hero stands when the round starts.
+TEST_F(FingerFight, ControlsHeldIntoTheBackgroundLetGoAtOnce) {
+  startFight();
+  ASSERT_TRUE(stepUntil([&] { return screen().countInVisible(); }, 2));
+  app->touch(1, engine::TouchPhase::Began, {250, 360});  // the joystick, right
+  app->touch(2, engine::TouchPhase::Began, {690, 370});  // punch
+  app->touch(3, engine::TouchPhase::Began, {570, 370});  // kick
+  step();
+  const InGameInput& controls = *game().inGameInput;
+  ASSERT_TRUE(fight().keyPressedRight);
+  app->deactivate();
+  EXPECT_TRUE(controls.heldKeys().empty());
+  EXPECT_FALSE(fight().keyPressedRight);
+  EXPECT_EQ(fight().keyPressedP, 0);
+  EXPECT_EQ(fight().keyPressedK, 0);
+  EXPECT_FLOAT_EQ(controls.joystick->x, controls.joystickBase->x) << "the knob is back on its base";
+  EXPECT_EQ(controls.icoPunch->filter, nullptr);
+  EXPECT_EQ(controls.icoKick->filter, nullptr);
+  app->activate();
+  ASSERT_TRUE(stepUntil([&] { return fight().AI; }, 5));
+  holdOpponent();
+  const double x = hero().x;
+  seconds(1.5);
+  EXPECT_EQ(hero().x, x) << "nobody walks him";
+}
+
+// A punch held into the background through the count-in, with the meter at 64, is let go at once, so that no
+// Doble O fires by itself once the round starts.
+TEST_F(FingerFight, APunchHeldIntoTheBackgroundFiresNoDobleO) {
+  startFight();
+  ASSERT_TRUE(stepUntil([&] { return screen().countInVisible(); }, 2));
+  hero().superPoints = 64;
+  app->touch(1, engine::TouchPhase::Began, {690, 370});
+  step();
+  app->deactivate();
+  app->activate();
+  ASSERT_TRUE(stepUntil([&] { return fight().AI; }, 5));
+  holdOpponent();
+  for (int i = 0; i < 120; ++i) {
+    step();
+    ASSERT_NE(hero().currentAnimation, A::DobleO) << "step " << i;
+  }
+  EXPECT_EQ(hero().superPoints, 64);
+}
+
+// A thumb on the joystick and a finger on punch held while one round gives way to the next come back to rest when
+// they lift in the new round: the knob on its base, the button unlit, nothing held for the new round.
+TEST_F(FingerFight, ControlsHeldThroughARoundChangeRestWhenTheirFingersLift) {
+  startQuietFight();
+  app->touch(1, engine::TouchPhase::Began, {250, 360});
+  app->touch(2, engine::TouchPhase::Began, {690, 370});
+  step();
+  InGame* first = &screen();
+  requestScreenChange(screen(), ScreenTarget::Next);
+  step();
+  ASSERT_TRUE(game().InGameScreen && game().InGameScreen != first) << "the next round";
+  app->touch(1, engine::TouchPhase::Ended, {250, 360});
+  app->touch(2, engine::TouchPhase::Ended, {690, 370});
+  step();
+  const InGameInput& controls = *game().inGameInput;
+  EXPECT_FLOAT_EQ(controls.joystick->x, controls.joystickBase->x);
+  EXPECT_FLOAT_EQ(controls.joystick->y, controls.joystickBase->y);
+  EXPECT_EQ(controls.icoPunch->filter, nullptr);
+  EXPECT_TRUE(controls.heldKeys().empty());
+}
+
+// Two fingers on the menu zone in one update open the pause once; the second does not close it again.
+TEST_F(FingerFight, TwoPressesOfTheMenuZoneInOneUpdatePauseOnce) {
+  startQuietFight();
+  app->touch(1, engine::TouchPhase::Began, kMenuZone);
+  app->touch(2, engine::TouchPhase::Began, {330, 20});
+  step();
+  steps(2);
+  EXPECT_TRUE(fight().pause);
+  EXPECT_TRUE(fight().gameMenu->visible);
+  EXPECT_EQ(game().inGameInput->pauseRequests, 1);
 }
 
 // Leaving the clone's arrival through the pause menu, by touch, carries nothing of its scene into the next fight.

@@ -11,7 +11,10 @@
 #include "Game.hpp"
 #include "Startup.hpp"
 #include "app/FakePlatform.hpp"
+#include "core/RecordFile.hpp"
+#include "core/SavedRecord.hpp"
 #include "screens/menus/HallOfFame.hpp"
+#include "screens/menus/MaestriaMenu.hpp"
 #include "screens/menus/MainMenu.hpp"
 #include "screens/menus/OptionsMenu.hpp"
 #include "screens/menus/PlayMenu.hpp"
@@ -151,6 +154,65 @@ TEST_F(ScreenControls, AnyTouchOnTheDifficultyChoiceClearsTheRunsPoints) {
   tapAt(20, 200);  // empty space beside the buttons
   EXPECT_EQ(app->config().totalPoints, 0);
   EXPECT_EQ(app->config().lastStageScore, 0);
+}
+
+// A finger resting on a button when the game goes to the background is cut off, not lifted: no button acts on it,
+// neither while the game is away nor when the finger lifts after it came back. The music stays down while away.
+TEST_F(ScreenControls, AButtonUnderARestingFingerDoesNotActThroughTheBackground) {
+  struct Case {
+    std::vector<std::string> way;  // the taps that lead to the button
+    std::string button;
+  };
+  const std::vector<Case> cases{
+      {{"barCell0", "skinCell1"}, "botonCompra"},  // buys and saves
+      {{"barCell0"}, "empezarOn"},                 // opens the difficulty choice
+      {{"barCell0", "empezarOn"}, "difficulty1"},  // starts the story (last: its back button leads elsewhere)
+  };
+  GameConfig& c = app->config();
+  for (const Case& one : cases) {
+    c.dedezuded = 5000;
+    for (const std::string& name : one.way) tap(name);
+    engine::DisplayObject* button = driver.find(one.button);
+    ASSERT_NE(button, nullptr) << one.button;
+    const engine::Point at = button->bounds(nullptr).center();
+    const engine::DisplayObject* page = menu().subScreen();
+    const std::string record = recordToJson(c).dump();
+    run("press 1 " + std::to_string(at.x) + " " + std::to_string(at.y));
+    wait(3);
+    run("deactivate");
+    EXPECT_EQ(app->audio().volumenActual, 0) << one.button;
+    run("activate");
+    run("release 1");
+    wait(3);
+    ASSERT_NE(app->game().mainMenu, nullptr) << one.button;
+    EXPECT_EQ(menu().subScreen(), page) << one.button;
+    EXPECT_EQ(recordToJson(c).dump(), record) << one.button;
+    EXPECT_EQ(c.dedezuded, 5000) << one.button;
+    const RecordFile stored(platform.saveFolder() / (std::string(kRecordStore) + ".json"));
+    EXPECT_EQ(nlohmann::json::parse(stored.read().text)["BrodekObj"].value("dedezuded", 0), 5000) << one.button;
+    tapAt(kThumbX, kThumbY);  // back to the bar for the next case
+    wait(40);
+  }
+}
+
+// A mastery slot pressed when the game goes to the background opens no board, and the pressed card fades back in.
+TEST_F(ScreenControls, AMasterySlotUnderARestingFingerOpensNoBoardThroughTheBackground) {
+  app->config().unlockedLogros["PutoAmo"] = 2;
+  app->config().currentGameMode = GameMode::Mastery;
+  tap("barCell0");
+  tap("empezarOn");
+  auto* mastery = sub<MaestriaMenu>();
+  ASSERT_NE(mastery, nullptr);
+  const engine::Point at = mastery->slots[0]->bounds(nullptr).center();
+  run("press 1 " + std::to_string(at.x) + " " + std::to_string(at.y));
+  wait(3);
+  ASSERT_LT(mastery->slots[0]->alpha(), 1) << "the pressed look";
+  run("deactivate");
+  run("activate");
+  run("release 1");
+  wait(30);
+  EXPECT_FALSE(mastery->boardOpen());
+  EXPECT_FLOAT_EQ(mastery->slots[0]->alpha(), 1) << "the card fades back in";
 }
 
 }  // namespace
