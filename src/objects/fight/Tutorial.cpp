@@ -111,10 +111,11 @@ void Tutorial::setTutorial(const std::string& tipo) {
     place(caption2, tx.MANTEN_PUÑETAZO, 219, 222, 208);
     place(caption3, "", 345, 300, 208);
   } else if (tipo == "transform1") {
+    // As with the super hint, the banner's caption ends before the hand and ring, here over the kick button.
     only(hintTransform);
     hintTransform->setCurrentFrame(0);
     place(caption1, "", 48, 300, 211);
-    place(caption2, tx.MANTEN_PATADA, 196, 284, 208);
+    place(caption2, tx.MANTEN_PATADA, 155, 212, 208);
     align(caption3, HAlign::Left);
     place(caption3, tx.SUPERTRANSFORMACION_APRENDIDA, 200, 300, 12);
     explanation->visible = true;
@@ -123,7 +124,7 @@ void Tutorial::setTutorial(const std::string& tipo) {
     hintTransform->setCurrentFrame(1);
     place(caption1, "", 48, 300, 208);
     caption1->visible = false;
-    place(caption2, tx.MANTEN_PATADA, 196, 284, 208);
+    place(caption2, tx.MANTEN_PATADA, 155, 212, 208);
     place(caption3, "", 345, 300, 208);
   }
 }
