@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/ScreenChange.hpp"
+#include "engine/Utf8.hpp"
 #include "objects/characters/Character.hpp"
 #include "objects/fight/GameMenu.hpp"
 
@@ -112,20 +113,8 @@ void Hud::setLaggingBar(engine::Image* bar, double width) {
 
 void Hud::placeScoreLine() {
   // Any letter beyond plain ASCII but the opening marks "¡" and "¿" carries a mark above its capital.
-  const std::string& line = textScore.value();
   bool marked = false;
-  for (std::size_t i = 0; i < line.size() && !marked; ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x80) continue;
-    const bool opening =
-        byte == 0xC2 && i + 1 < line.size() &&
-        (static_cast<unsigned char>(line[i + 1]) == 0xA1 || static_cast<unsigned char>(line[i + 1]) == 0xBF);
-    if (opening) {
-      ++i;
-      continue;
-    }
-    marked = true;
-  }
+  for (char32_t c : engine::utf8::decode(textScore.value())) marked |= c > 0x7F && c != U'\u00A1' && c != U'\u00BF';
   const float y = (marked ? scoreLineY : scoreLineYUnmarked) + static_cast<float>(distanciaYHud);
   textScore.text->y = y;
   textScore.shadow->y = y + 1;
